@@ -1,0 +1,123 @@
+// The library's memory: configuration, host services, player data and the
+// bridge through which events reach the game. Reached as
+// CSingleT<QRVProxyCore>::Instance().
+#ifndef QRVPROXY_CORE_QRVPROXYCORE_H
+#define QRVPROXY_CORE_QRVPROXYCORE_H
+
+#include <string>
+#include <vector>
+
+#include "core/QRVProxyHostServices.h"
+#include "core/QRVProxyParams.h"
+
+struct lua_State;
+
+namespace QRVProxy {
+
+class QRVProxyGameProxyBridge;
+
+class QRVProxyCore {
+public:
+    QRVProxyCore();
+    ~QRVProxyCore();
+    QRVProxyCore(const QRVProxyCore&) = delete;
+    QRVProxyCore& operator=(const QRVProxyCore&) = delete;
+
+    bool Init(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
+              const std::string& unused, const std::string& servicePath, const std::string& device,
+              const std::string& mac, const std::string& model, const std::string& version,
+              const std::string& channel, const std::string& pluginList, QRVProxyGameProxyBridge* bridge,
+              GetStringSyncFunc getStringSync, GetStringAsyncFunc getStringAsync, ShowWaitingFunc showWaiting,
+              ShowTextFunc showNotification, ShowTextFunc showErrorBox, WriteValueFunc writeValue,
+              ReadValueFunc readValue, ShowTextFunc unusedCallback, ShowTextFunc handleGameLogin,
+              DeviceOrientation orientation);
+    bool InitLua(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
+                 const std::string& unused, const std::string& servicePath, const std::string& device,
+                 const std::string& mac, const std::string& model, const std::string& version,
+                 const std::string& channel, const std::string& pluginList, int orientation,
+                 int getStringSyncFunc, int getStringAsyncFunc, int waitingViewFunc, int showNotificationFunc,
+                 int showErrorBoxFunc, int unusedFunc, int onProxyToGameEventFunc, int writeValueFunc,
+                 int readValueFunc);
+    void SetPluginList(const std::string& pluginList);
+    bool IsInited();
+    void Reset();
+
+    // The single exit for events to the game.
+    void OnProxyToGameEvent(const std::string& event, const std::string& data);
+
+    bool IsAccountPluginLogin();
+    bool IsAccountPluginTry();
+    void SetAccessToken(std::string token);
+    void SetRefreshToken(std::string token);
+    void SetDeviceToken(std::string token);
+    std::string GetDeviceToken();
+
+    // Host services: the native route first, then the Lua route.
+    bool GetStringAsync(const std::string& connName, const std::string& url);
+    bool GetStringSync(const std::string& connName, const std::string& url, std::string& response);
+    bool GetStringSyncUsePost(const std::string& connName, const std::string& url, const std::string& body,
+                              std::string& response);
+    void ShowWaiting(bool show);
+    void ShowNotification(const std::string& text);
+    void ShowErrorBox(const std::string& text);
+    void WriteValue(const std::string& key, const std::string& value);
+    std::string ReadValue(const std::string& key);
+    void HandleGameLogin(const std::string& text);
+    void Log(const std::string& text);
+
+    std::string m_strServicePath;
+    std::string m_strOprID;
+    std::string m_strDevice;
+    std::string m_strMac;
+    std::string m_strModel;
+    std::string m_strVersion;
+    std::string m_strChannel;
+    std::string m_strServerID;
+    std::string m_strServerName;
+    std::vector<std::string> m_vecPlugins;
+    QRVProxyGameProxyBridge* m_pBridge = nullptr;  // never deleted here
+    std::string m_strServerAddr;
+    std::string m_strPushAddr;
+    std::string m_strAppName;
+    DeviceOrientation m_eOrientation = kDeviceOrientationFirst;
+    std::string m_strRoleName;
+    std::string m_strRoleID;
+    std::string m_strRoleLevel;
+    std::string m_strRoleBalance;
+    std::string m_strRoleVIP;
+    std::string m_strRoleParty;
+    std::string m_strTotalPay;
+    std::string m_strPassport;
+
+    GetStringAsyncFunc m_pfnGetStringAsync = nullptr;
+    GetStringSyncFunc m_pfnGetStringSync = nullptr;
+    ShowWaitingFunc m_pfnShowWaiting = nullptr;
+    ShowTextFunc m_pfnShowNotification = nullptr;
+    ShowTextFunc m_pfnShowErrorBox = nullptr;
+    ReadValueFunc m_pfnReadValue = nullptr;
+    WriteValueFunc m_pfnWriteValue = nullptr;
+    ShowTextFunc m_pfnHandleGameLogin = nullptr;
+
+    int m_nfnGetStringSyncFunc = 0;
+    int m_nfnGetStringAsyncFunc = 0;
+    int m_nfnWaitingViewFunc = 0;
+    int m_nfnShowNotificationFunc = 0;
+    int m_nfnShowErrorBoxFunc = 0;
+    int m_nfnWriteValueFunc = 0;
+    int m_nfnReadValueFunc = 0;
+
+    lua_State* m_pLuaState = nullptr;
+    const QRVProxyStoreTransaction* m_pTransaction = nullptr;  // not owned
+    bool m_bUseInner = false;
+    bool m_bInReviewState = false;
+    std::string m_strDeviceToken;
+
+private:
+    void StoreConfiguration(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
+                            const std::string& servicePath, const std::string& device, const std::string& mac,
+                            const std::string& model, const std::string& version, const std::string& channel);
+};
+
+}  // namespace QRVProxy
+
+#endif

@@ -1,0 +1,31 @@
+// The facade's direct line to the Funmobi plugin, which the game addresses
+// with commands of its own.
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+#include "plugin/CQRVProxyPluginManager.h"
+
+namespace QRVProxy {
+
+void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& /*command*/)
+{
+    if (params == nullptr)
+        return;
+    CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
+    CQRVProxyPlugin* plugin = nullptr;
+    for (const std::string* id : {&kChannelTwAndroidFunmobi, &kChannelTwGoogleplayFunmobi,
+                                  &kChannelTwGoogleplayFunmobiA, &kChannelTwFunmobiPromotion}) {
+        plugin = manager->GetPlugin(*id);
+        if (plugin != nullptr)
+            break;
+    }
+    if (plugin == nullptr)
+        return;
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    // The password the map may carry is never logged.
+    core->Log("funmobi_account: " + params->GetParam("funmobi_account"));
+    core->Log("funmobi_serverID: " + params->GetParam("funmobi_serverID"));
+}
+
+}  // namespace QRVProxy

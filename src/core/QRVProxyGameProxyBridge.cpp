@@ -1,0 +1,310 @@
+#include "core/QRVProxyGameProxyBridge.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+#include "lua/QRVProxyLuaUtil.h"
+#include "plugin/CQRVProxyPluginManager.h"
+#include "server/QRVProxyStringUtil.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const std::string kLoginTypeFunmobi = "tw_funmobi_login";
+const std::string kLoginTypeFacebook = "facebook";
+
+QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
+
+void Log(const std::string& text)
+{
+    Core()->Log(text);
+}
+
+CQRVProxyPluginManager* Manager()
+{
+    return CQRVProxyPluginManager::Instance();
+}
+
+}  // namespace
+
+// Compared in this order; the first match runs.
+const QRVProxyGameProxyBridge::Route QRVProxyGameProxyBridge::s_routes[] = {
+    {kEventKeyBackClicked, nullptr, &QRVProxyGameProxyBridge::_OnShowExitAD},
+    {kEventAppWillEnterForground, nullptr, &QRVProxyGameProxyBridge::_OnIgnore},
+    {kEventRestartGame, nullptr, &QRVProxyGameProxyBridge::_OnRestart},
+    {kEventEnterGame, nullptr, &QRVProxyGameProxyBridge::_OnEnterGame},
+    {kEventLogout, "logout event start", &QRVProxyGameProxyBridge::_OnLogout},
+    {kEventLogin, nullptr, &QRVProxyGameProxyBridge::_OnLoginEvent},
+    {kEventSwitchAccount, "first 2 on switchaccount", &QRVProxyGameProxyBridge::_OnSwitchAccount},
+    {kEventSendQa, nullptr, &QRVProxyGameProxyBridge::_OnShowQA},
+    {kEventPay, nullptr, &QRVProxyGameProxyBridge::_OnPay},
+    {kEventAppWillEnterBackground, nullptr, &QRVProxyGameProxyBridge::_OnEnterBackground},
+    {kEventShowUserCenter, nullptr, &QRVProxyGameProxyBridge::_OnShowUserCenter},
+    {kEventShare, "do share a", &QRVProxyGameProxyBridge::_OnShare},
+    {kEventAuthorizationLogin, nullptr, &QRVProxyGameProxyBridge::_DoOlderUserAuthorization},
+    {kEventGameLoginFinish, nullptr, &QRVProxyGameProxyBridge::_OnGameLoginFinish},
+    {kEventTransactionInit, nullptr, &QRVProxyGameProxyBridge::_OnInitTransactionObserver},
+    {kEventSetExtend, nullptr, &QRVProxyGameProxyBridge::_OnSetExtend},
+    {kEventStatistic, nullptr, &QRVProxyGameProxyBridge::_OnStatistic},
+    {kEventGameLoginFail, "into bridge login fail", &QRVProxyGameProxyBridge::_OnGameLoginFail},
+    {kEventShowLeaderboard, "show leaderboard", &QRVProxyGameProxyBridge::_OnShowLeaderBoard},
+    {kEventShowAchievements, "show achievements", &QRVProxyGameProxyBridge::_OnShowAchievements},
+    {kEventGoogleUnlock, "google unlock", &QRVProxyGameProxyBridge::_OnGoogleUnLock},
+    {kEventSendScore, "google send score", &QRVProxyGameProxyBridge::_OnSendScore},
+};
+
+QRVProxyGameProxyBridge::QRVProxyGameProxyBridge() = default;
+
+QRVProxyGameProxyBridge::~QRVProxyGameProxyBridge() = default;
+
+void QRVProxyGameProxyBridge::OnProxyToGameEvent(const std::string& event, const std::string& data)
+{
+    if (m_nfnOnProxyToGameEvent == 0)
+        return;
+    if (event == kEventLoginFinish && (data == kChannelZolIos || data == kChannelZolAndroid))
+        QRVProxyUtil::QueryUserOpenId();
+    QRVProxyLuaUtil::ExecuteFuncString2(Core()->m_pLuaState, m_nfnOnProxyToGameEvent, event, data);
+}
+
+void QRVProxyGameProxyBridge::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
+{
+    Log("OnGameToProxyEvent==>event: " + event);
+    for (const Route& route : s_routes) {
+        if (event != route.event)
+            continue;
+        if (route.log != nullptr)
+            Log(route.log);
+        (this->*route.handler)(params);
+        return;
+    }
+}
+
+void QRVProxyGameProxyBridge::_OnLoginEvent(const QRVProxyParams& params)
+{
+    std::string serverId;
+    std::string loginType;
+    if (!params.IsEmpty()) {
+        serverId = params.GetParam(kParamServerId);
+        loginType = params.GetParam("login_type");
+        m_strLoginType = loginType;
+    }
+    Core()->m_strServerID = serverId;
+    if (loginType == kLoginTypeFacebook) {
+        QRVProxyParams* funmobiParams = QRVProxyUtil::NewQRVProxyParams();
+        funmobiParams->AddParam("funmobi_serverID", serverId);
+        funmobiParams->AddParam("login_type", loginType);
+        QRVProxyUtil::CallFunmobiPlugin(funmobiParams, "funmobi_login");
+        QRVProxyUtil::ReleaseQRVProxyParams(funmobiParams);
+        return;
+    }
+    _OnLogin(serverId);
+}
+
+void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
+{
+    Log("first on login");
+    if (m_strLoginType == kLoginTypeFunmobi) {
+        auto* funmobi = dynamic_cast<IQRVProxyAccountPluginProtocol*>(Manager()->GetPlugin(kChannelTwIosFunmobi));
+        if (funmobi == nullptr)
+            return;
+        if (!funmobi->IsLogin()) {
+            funmobi->Login();
+            return;
+        }
+        if (serverId.empty())
+            Log("begin strServerID is null ===========--------====");
+        Log("begin _DoGameLogin ===========--------====");
+        _DoGameLogin(serverId);
+        return;
+    }
+
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    Log("first 2 on login");
+    if (!account->IsLogin()) {
+        Log("first 3 on login");
+        account->Login();
+        return;
+    }
+    Log("first 4 on login");
+    if (serverId.empty()) {
+        Log("begin strServerID is null ===========--------====");
+        return;
+    }
+    Log("begin _DoGameLogin ===========--------====");
+    _DoGameLogin(serverId);
+}
+
+void QRVProxyGameProxyBridge::_DoGameLogin(const std::string& serverId)
+{
+    Log("===========_DoGameLogin=====");
+    QRVProxyUtil::SendLoginMessage(serverId, m_strLoginType);
+}
+
+void QRVProxyGameProxyBridge::_OnShowExitAD(const QRVProxyParams&)
+{
+    if (IQRVProxyADPluginProtocol* ad = Manager()->m_pADPlugin)
+        ad->ShowExitAd();
+}
+
+void QRVProxyGameProxyBridge::_OnIgnore(const QRVProxyParams&) {}
+
+void QRVProxyGameProxyBridge::_OnRestart(const QRVProxyParams&) {}
+
+void QRVProxyGameProxyBridge::_OnEnterGame(const QRVProxyParams& params)
+{
+    QRVProxyCore* core = Core();
+    core->m_strServerID = params.GetParam(kParamServerId);
+    core->m_strRoleID = params.GetParam(kParamRoleId);
+    core->m_strRoleName = params.GetParam(kParamRoleName);
+}
+
+void QRVProxyGameProxyBridge::_OnLogout(const QRVProxyParams&)
+{
+    Log("logout event in");
+    Log("logout event begin");
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    Log("logout event begin 2");
+    QRVProxyUtil::SetLogoutFromGame(true);
+    Log("logout event begin 3");
+    account->Logout();
+}
+
+void QRVProxyGameProxyBridge::_OnSwitchAccount(const QRVProxyParams&)
+{
+    if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin)
+        account->SwitchAccount();
+}
+
+void QRVProxyGameProxyBridge::_OnShowQA(const QRVProxyParams&)
+{
+    IQRVProxyQAPluginProtocol* qa = Manager()->m_pQAPlugin;
+    if (qa == nullptr)
+        return;
+    Log("pQAPlugin->ShowQA()");
+    qa->ShowQA();
+}
+
+void QRVProxyGameProxyBridge::_OnPay(const QRVProxyParams& params)
+{
+    _DoPay(params);
+}
+
+void QRVProxyGameProxyBridge::_DoPay(const QRVProxyParams& params)
+{
+    Log("do pay.......1");
+    IQRVProxyIAPPluginProtocol* iap = Manager()->m_pIAPPlugin;
+    if (iap == nullptr)
+        return;
+    Log("do pay.......2");
+    float priceYuanbao = 0;
+    float priceRmb = 0;
+    int quantity = 0;
+    QRVProxyStringUtil::ParseString2Float(params.GetParam(kParamIapProductPriceYuanbao), priceYuanbao);
+    QRVProxyStringUtil::ParseString2Float(params.GetParam(kParamIapProductPriceRmb), priceRmb);
+    QRVProxyStringUtil::ParseString2Int(params.GetParam(kParamIapProductQuantity), quantity);
+    iap->PayForProduct(priceRmb, priceYuanbao, params.GetParam(kParamIapProductId), quantity,
+                       params.GetParam(kParamIapProductName));
+}
+
+void QRVProxyGameProxyBridge::_OnEnterBackground(const QRVProxyParams&) {}
+
+void QRVProxyGameProxyBridge::_OnShowUserCenter(const QRVProxyParams&)
+{
+    Log("show user centera");
+    if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin) {
+        Log("show user centerb");
+        account->ShowUserCenter();
+    }
+    if (IQRVProxyMiscPluginProtocol* misc = Manager()->m_pMiscPlugin) {
+        Log("show user centerc");
+        misc->ShowMoreGames();
+    }
+}
+
+void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
+{
+    Log("_OnShare 0");
+    Log("_OnShare a");
+    if (Manager()->m_pBlogPlugin == nullptr)
+        return;
+    Log("_OnShare b");
+    const std::string name = params.GetParam(kParamShareName);
+    const std::string content = params.GetParam(kParamShareContent);
+    Log("_OnShare " + name);
+    Log("strShareContent = " + content);
+}
+
+void QRVProxyGameProxyBridge::_DoOlderUserAuthorization(const QRVProxyParams&) {}
+
+void QRVProxyGameProxyBridge::_OnGameLoginFinish(const QRVProxyParams&)
+{
+    if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin)
+        account->OnGameLoginFinish();
+}
+
+void QRVProxyGameProxyBridge::_OnInitTransactionObserver(const QRVProxyParams&) {}
+
+void QRVProxyGameProxyBridge::_OnSetExtend(const QRVProxyParams& params)
+{
+    if (params.GetParam(kParamExtendName) == kChannelAndroidJpush)
+        return;
+    if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin)
+        account->SetExtendParams(params);
+}
+
+void QRVProxyGameProxyBridge::_OnStatistic(const QRVProxyParams& params)
+{
+    const std::string name = params.GetParam("Name");
+    Log(name);
+    IQRVProxyStatisticPluginProtocol* statistic = Manager()->m_pStatisticPlugin;
+    if (statistic == nullptr)
+        return;
+    Log("plugin start");
+    statistic->Statistic(name, params);
+}
+
+void QRVProxyGameProxyBridge::_OnGameLoginFail(const QRVProxyParams&)
+{
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    Log("prepare go to plugin fail");
+    account->GameLoginFail();
+}
+
+void QRVProxyGameProxyBridge::_OnShowLeaderBoard(const QRVProxyParams& params)
+{
+    Log("strLeaderboardId is");
+    Log(params.GetParam("leaderboardId"));
+}
+
+void QRVProxyGameProxyBridge::_OnShowAchievements(const QRVProxyParams&)
+{
+    Log("open achievements");
+}
+
+void QRVProxyGameProxyBridge::_OnGoogleUnLock(const QRVProxyParams& params)
+{
+    Log("strachievementId is");
+    Log(params.GetParam("achievementId"));
+}
+
+void QRVProxyGameProxyBridge::_OnSendScore(const QRVProxyParams& params)
+{
+    Log("on send score");
+    Log("strLeaderboardId is");
+    Log(params.GetParam("leaderboardId"));
+    Log("score is");
+    Log(params.GetParam("score"));
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,217 @@
+#include "core/QRVProxyUtil.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameProxyBridge.h"
+#include "plugin/CQRVProxyPluginManager.h"
+
+namespace QRVProxy {
+
+bool QRVProxyUtil::b_logoutFromGame = false;
+std::string QRVProxyUtil::s_sChannel;
+std::string QRVProxyUtil::s_strOperator;
+std::string QRVProxyUtil::s_strPlugins;
+int QRVProxyUtil::s_nUseSDK = 0;
+std::string QRVProxyUtil::s_strBindAction;
+bool QRVProxyUtil::s_IsOfflineGame = false;
+std::string QRVProxyUtil::s_token;
+std::string QRVProxyUtil::s_uuid;
+std::string QRVProxyUtil::s_uid;
+bool QRVProxyUtil::s_isGoogleLogin = false;
+std::string QRVProxyUtil::s_orderNo;
+std::string QRVProxyUtil::s_sTransactionid;
+
+namespace {
+
+QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
+
+CQRVProxyPluginManager* Manager()
+{
+    return CQRVProxyPluginManager::Instance();
+}
+
+CQRVProxyPlugin* AccountPluginBase()
+{
+    return dynamic_cast<CQRVProxyPlugin*>(Manager()->m_pAccountPlugin);
+}
+
+template <typename Protocol>
+void SetPluginDebugMode(Protocol* plugin, bool on)
+{
+    if (auto* base = dynamic_cast<CQRVProxyPlugin*>(plugin))
+        base->SetDebugMode(on);
+}
+
+}  // namespace
+
+bool QRVProxyUtil::InitProxy(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
+                             const std::string& unused, const std::string& servicePath, const std::string& device,
+                             const std::string& mac, const std::string& model, const std::string& version,
+                             const std::string& channel, const std::string& pluginList,
+                             QRVProxyGameProxyBridge* bridge, GetStringSyncFunc getStringSync,
+                             GetStringAsyncFunc getStringAsync, ShowWaitingFunc showWaiting,
+                             ShowTextFunc showNotification, ShowTextFunc showErrorBox, WriteValueFunc writeValue,
+                             ReadValueFunc readValue, ShowTextFunc unusedCallback, ShowTextFunc handleGameLogin,
+                             DeviceOrientation orientation)
+{
+    CQRVProxyPluginManager::InitPluginsType();
+    return Core()->Init(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
+                        pluginList, bridge, getStringSync, getStringAsync, showWaiting, showNotification,
+                        showErrorBox, writeValue, readValue, unusedCallback, handleGameLogin, orientation);
+}
+
+bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string& pushAddr,
+                                const std::string& appName, const std::string& unused,
+                                const std::string& servicePath, const std::string& device, const std::string& mac,
+                                const std::string& model, const std::string& version, const std::string& channel,
+                                const std::string& pluginList, int orientation, int getStringSyncFunc,
+                                int getStringAsyncFunc, int waitingViewFunc, int showNotificationFunc,
+                                int showErrorBoxFunc, int unusedFunc, int onProxyToGameEventFunc,
+                                int writeValueFunc, int readValueFunc)
+{
+    CQRVProxyPluginManager::InitPluginsType();
+    return Core()->InitLua(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
+                           pluginList, orientation, getStringSyncFunc, getStringAsyncFunc, waitingViewFunc,
+                           showNotificationFunc, showErrorBoxFunc, unusedFunc, onProxyToGameEventFunc,
+                           writeValueFunc, readValueFunc);
+}
+
+void QRVProxyUtil::DestroyProxy()
+{
+    if (CSingleT<QRVProxyCore>::ms_pObject != nullptr) {
+        delete CSingleT<QRVProxyCore>::ms_pObject;
+        CSingleT<QRVProxyCore>::ms_pObject = nullptr;
+    }
+    if (CQRVProxyPluginManager::ms_pObject != nullptr) {
+        delete CQRVProxyPluginManager::ms_pObject;
+        CQRVProxyPluginManager::ms_pObject = nullptr;
+    }
+}
+
+void QRVProxyUtil::Reset()
+{
+    Core()->Reset();
+}
+
+void QRVProxyUtil::SetLuaState(lua_State* L)
+{
+    Core()->m_pLuaState = L;
+}
+
+void QRVProxyUtil::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
+{
+    if (QRVProxyGameProxyBridge* bridge = Core()->m_pBridge)
+        bridge->OnGameToProxyEvent(event, params);
+}
+
+void QRVProxyUtil::OnGameToProxyEventLua(const std::string& event, QRVProxyParams* params)
+{
+    if (params != nullptr)
+        OnGameToProxyEvent(event, *params);
+}
+
+void QRVProxyUtil::OnProxyToGameEvent(const std::string& event, const std::string& data)
+{
+    Core()->OnProxyToGameEvent(event, data);
+}
+
+void QRVProxyUtil::GameToProxyBeforeInit(const std::string& event, QRVProxyParams* /*params*/)
+{
+    Core()->Log("====>GameToProxyBeforeInit " + event);
+}
+
+const char* QRVProxyUtil::GetChannel()
+{
+    s_sChannel = Core()->m_strChannel;
+    return s_sChannel.c_str();
+}
+
+void QRVProxyUtil::SetServerID(const std::string& id) { Core()->m_strServerID = id; }
+void QRVProxyUtil::SetServerName(const std::string& name) { Core()->m_strServerName = name; }
+std::string QRVProxyUtil::GetServerName() { return Core()->m_strServerName; }
+void QRVProxyUtil::SetOprID(const std::string& id) { Core()->m_strOprID = id; }
+void QRVProxyUtil::SetRoleID(const std::string& id) { Core()->m_strRoleID = id; }
+void QRVProxyUtil::SetRoleName(const std::string& name) { Core()->m_strRoleName = name; }
+void QRVProxyUtil::SetRoleLevel(const std::string& level) { Core()->m_strRoleLevel = level; }
+void QRVProxyUtil::SetRoleBalance(const std::string& balance) { Core()->m_strRoleBalance = balance; }
+void QRVProxyUtil::SetRoleParty(const std::string& party) { Core()->m_strRoleParty = party; }
+void QRVProxyUtil::SetTotalPay(const std::string& totalPay) { Core()->m_strTotalPay = totalPay; }
+void QRVProxyUtil::SetPassport(const std::string& passport) { Core()->m_strPassport = passport; }
+void QRVProxyUtil::SetQzoneID(const std::string& /*id*/) {}
+
+void QRVProxyUtil::SetRoleVIP(const std::string& vip)
+{
+    Core()->Log("set role vip ");
+    Core()->m_strRoleVIP = vip;
+}
+
+void QRVProxyUtil::SetNotifyUrl(const std::string& url)
+{
+    if (CQRVProxyPlugin* plugin = AccountPluginBase())
+        plugin->m_strNotifyUrl = url;
+}
+
+void QRVProxyUtil::SetAccessToken(const std::string& token) { Core()->SetAccessToken(token); }
+void QRVProxyUtil::SetRefreshToken(const std::string& token) { Core()->SetRefreshToken(token); }
+void QRVProxyUtil::SetDeviceToken(const std::string& token) { Core()->SetDeviceToken(token); }
+std::string QRVProxyUtil::GetDeviceToken() { return Core()->GetDeviceToken(); }
+bool QRVProxyUtil::IsAccountPluginLogin() { return Core()->IsAccountPluginLogin(); }
+bool QRVProxyUtil::IsAccountPluginTry() { return Core()->IsAccountPluginTry(); }
+
+std::string QRVProxyUtil::GetPp()
+{
+    CQRVProxyPlugin* plugin = AccountPluginBase();
+    return plugin != nullptr ? plugin->m_strPort : std::string();
+}
+
+bool QRVProxyUtil::GetIsInReviewState() { return Core()->m_bInReviewState; }
+void QRVProxyUtil::SetIsInReviewState(bool inReview) { Core()->m_bInReviewState = inReview; }
+bool QRVProxyUtil::GetUseInner() { return Core()->m_bUseInner; }
+void QRVProxyUtil::SetUseInner(bool useInner) { Core()->m_bUseInner = useInner; }
+void QRVProxyUtil::SetLogoutFromGame(bool fromGame) { b_logoutFromGame = fromGame; }
+bool QRVProxyUtil::GetLogoutFromGame() { return b_logoutFromGame; }
+
+void QRVProxyUtil::SetDebugMode(bool on)
+{
+    CQRVProxyPluginManager* manager = Manager();
+    const bool hasAccount = manager->m_pAccountPlugin != nullptr;
+    if (hasAccount)
+        SetPluginDebugMode(manager->m_pAccountPlugin, on);
+    if (hasAccount && manager->m_pADPlugin != nullptr)
+        SetPluginDebugMode(manager->m_pADPlugin, on);
+    if (hasAccount && manager->m_pIAPPlugin != nullptr)
+        SetPluginDebugMode(manager->m_pIAPPlugin, on);
+    if (hasAccount && manager->m_pBlogPlugin != nullptr)
+        SetPluginDebugMode(manager->m_pBlogPlugin, on);
+    if (manager->m_pQAPlugin != nullptr)
+        SetPluginDebugMode(manager->m_pQAPlugin, on);
+}
+
+std::string QRVProxyUtil::GetTransactionIdentifer()
+{
+    const QRVProxyStoreTransaction* transaction = Core()->m_pTransaction;
+    return transaction != nullptr ? transaction->strTransactionIdentifier : std::string();
+}
+
+std::vector<std::string> QRVProxyUtil::GetPluginList()
+{
+    return Core()->m_vecPlugins;
+}
+
+void QRVProxyUtil::ShowWaitingView() {}
+void QRVProxyUtil::HideWaitingView() {}
+
+QRVProxyParams* QRVProxyUtil::NewQRVProxyParams()
+{
+    return new QRVProxyParams();
+}
+
+void QRVProxyUtil::ReleaseQRVProxyParams(QRVProxyParams* params)
+{
+    delete params;
+}
+
+}  // namespace QRVProxy

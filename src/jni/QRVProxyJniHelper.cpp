@@ -1,0 +1,212 @@
+#include "jni/QRVProxyJniHelper.h"
+
+#include <algorithm>
+
+namespace QRVProxy {
+
+JavaVM* QRVProxyJniHelper::m_psJavaVM = nullptr;
+pthread_key_t QRVProxyJniHelper::s_threadKey;
+jobject QRVProxyJniHelper::cocos2dxActivityObject = nullptr;
+jobject QRVProxyJniHelper::classloader = nullptr;
+jmethodID QRVProxyJniHelper::loadclassMethod_methodID = nullptr;
+
+namespace {
+
+// Two native threads may attach at the same moment; the key is made once.
+pthread_once_t s_threadKeyOnce = PTHREAD_ONCE_INIT;
+
+void CreateThreadKey()
+{
+    pthread_key_create(&QRVProxyJniHelper::s_threadKey, QRVProxyJniHelper::detach_current_thread);
+}
+
+// Lookups fail quietly, and no exception may stay pending for the caller.
+bool ClearException(JNIEnv* env)
+{
+    if (!env->ExceptionCheck())
+        return false;
+    env->ExceptionClear();
+    return true;
+}
+
+jint AttachCurrentThread(JavaVM* vm, JNIEnv** env)
+{
+    // The NDK declares the out-parameter as JNIEnv**, the JDK as void**.
+#ifdef __ANDROID__
+    return vm->AttachCurrentThread(env, nullptr);
+#else
+    return vm->AttachCurrentThread(reinterpret_cast<void**>(env), nullptr);
+#endif
+}
+
+enum class MethodKind { Static, Instance };
+
+bool FillMethodInfo(JniMethodInfo_& methodinfo, JNIEnv* env, jclass classID, MethodKind kind, const char* methodName,
+                    const char* paramCode)
+{
+    jmethodID methodID = kind == MethodKind::Static ? env->GetStaticMethodID(classID, methodName, paramCode)
+                                                    : env->GetMethodID(classID, methodName, paramCode);
+    if (methodID == nullptr) {
+        ClearException(env);
+        env->DeleteLocalRef(classID);
+        return false;
+    }
+    methodinfo.env = env;
+    methodinfo.classID = classID;
+    methodinfo.methodID = methodID;
+    return true;
+}
+
+bool LookUpThroughLoader(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
+                         const char* paramCode, MethodKind kind)
+{
+    JNIEnv* env = nullptr;
+    if (!QRVProxyJniHelper::getEnv(&env))
+        return false;
+    jclass classID = QRVProxyJniHelper::getClassID(className, env);
+    if (classID == nullptr)
+        return false;
+    return FillMethodInfo(methodinfo, env, classID, kind, methodName, paramCode);
+}
+
+}  // namespace
+
+void QRVProxyJniHelper::setJavaVM(JavaVM* vm)
+{
+    m_psJavaVM = vm;
+}
+
+JavaVM* QRVProxyJniHelper::getJavaVM()
+{
+    return m_psJavaVM;
+}
+
+bool QRVProxyJniHelper::getEnv(JNIEnv** env)
+{
+    if (m_psJavaVM == nullptr)
+        return false;
+    jint status = m_psJavaVM->GetEnv(reinterpret_cast<void**>(env), JNI_VERSION_1_4);
+    if (status == JNI_OK)
+        return true;
+    if (status != JNI_EDETACHED)
+        return false;
+
+    pthread_once(&s_threadKeyOnce, CreateThreadKey);
+    if (AttachCurrentThread(m_psJavaVM, env) < 0)
+        return false;
+    // Any non-null value makes the key's destructor run at thread exit.
+    if (pthread_getspecific(s_threadKey) == nullptr)
+        pthread_setspecific(s_threadKey, *env);
+    return true;
+}
+
+jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
+{
+    if (loadclassMethod_methodID == nullptr || classloader == nullptr || className == nullptr)
+        return nullptr;
+    if (env == nullptr && !getEnv(&env))
+        return nullptr;
+
+    // loadClass takes binary names: dots, not slashes.
+    std::string binaryName(className);
+    std::replace(binaryName.begin(), binaryName.end(), '/', '.');
+    jstring jName = env->NewStringUTF(binaryName.c_str());
+    if (jName == nullptr) {
+        ClearException(env);
+        return nullptr;
+    }
+    jobject loaded = env->CallObjectMethod(classloader, loadclassMethod_methodID, jName);
+    env->DeleteLocalRef(jName);
+    if (ClearException(env) || loaded == nullptr) {
+        if (loaded != nullptr)
+            env->DeleteLocalRef(loaded);
+        return nullptr;
+    }
+    return static_cast<jclass>(loaded);
+}
+
+bool QRVProxyJniHelper::getStaticMethodInfo(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
+                                            const char* paramCode)
+{
+    return LookUpThroughLoader(methodinfo, className, methodName, paramCode, MethodKind::Static);
+}
+
+bool QRVProxyJniHelper::getMethodInfo(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
+                                      const char* paramCode)
+{
+    return LookUpThroughLoader(methodinfo, className, methodName, paramCode, MethodKind::Instance);
+}
+
+bool QRVProxyJniHelper::getMethodInfo_Default(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
+                                              const char* paramCode)
+{
+    JNIEnv* env = nullptr;
+    if (!getEnv(&env))
+        return false;
+    jclass classID = env->FindClass(className);
+    if (classID == nullptr) {
+        ClearException(env);
+        return false;
+    }
+    return FillMethodInfo(methodinfo, env, classID, MethodKind::Instance, methodName, paramCode);
+}
+
+std::string QRVProxyJniHelper::jstring2string(jstring str)
+{
+    if (str == nullptr)
+        return "";
+    JNIEnv* env = nullptr;
+    if (!getEnv(&env))
+        return "";
+    const char* chars = env->GetStringUTFChars(str, nullptr);
+    if (chars == nullptr) {
+        ClearException(env);
+        return "";
+    }
+    std::string result(chars);
+    env->ReleaseStringUTFChars(str, chars);
+    return result;
+}
+
+bool QRVProxyJniHelper::setClassLoaderFrom()
+{
+    if (cocos2dxActivityObject == nullptr)
+        return false;
+    JniMethodInfo_ getLoader;
+    if (!getMethodInfo_Default(getLoader, "org/cocos2dx/lib/Cocos2dxActivity", "getClassLoader",
+                               "()Ljava/lang/ClassLoader;"))
+        return false;
+    JNIEnv* env = getLoader.env;
+    jobject loader = env->CallObjectMethod(cocos2dxActivityObject, getLoader.methodID);
+    if (ClearException(env) && loader != nullptr) {
+        env->DeleteLocalRef(loader);
+        loader = nullptr;
+    }
+    env->DeleteLocalRef(getLoader.classID);
+    // The activity is needed only for its loader.
+    env->DeleteGlobalRef(cocos2dxActivityObject);
+    if (loader == nullptr)
+        return false;
+
+    JniMethodInfo_ loadClass;
+    if (!getMethodInfo_Default(loadClass, "java/lang/ClassLoader", "loadClass",
+                               "(Ljava/lang/String;)Ljava/lang/Class;")) {
+        env->DeleteLocalRef(loader);
+        return false;
+    }
+    env->DeleteLocalRef(loadClass.classID);
+    jobject pinned = env->NewGlobalRef(loader);
+    env->DeleteLocalRef(loader);
+    if (pinned == nullptr)
+        return false;
+    classloader = pinned;
+    loadclassMethod_methodID = loadClass.methodID;
+    return true;
+}
+
+void QRVProxyJniHelper::detach_current_thread(void*)
+{
+    m_psJavaVM->DetachCurrentThread();
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,83 @@
+// Shared by the binding functions of the Lua module: argument readers that
+// never raise a Lua error (a wrong type reads as "", 0, false or null) and
+// the registrars the module's opener calls inside each class table.
+#ifndef QRVPROXY_LUA_LUAQRVPROXYBINDINGS_H
+#define QRVPROXY_LUA_LUAQRVPROXYBINDINGS_H
+
+#include <tolua++.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "lua/QRVProxyToluaHelpers.h"
+
+namespace QRVProxy {
+
+struct LuaBinding {
+    const char* name;
+    lua_CFunction function;
+};
+
+void RegisterLuaQRVProxyUtil(lua_State* L);
+void RegisterLuaQRVProxyParams(lua_State* L);
+void RegisterLuaQRVProxyGameProxyBridge(lua_State* L);
+
+namespace LuaArg {
+
+// tolua_tostring gives null for a table, boolean or function, so only
+// strings and numbers are read.
+inline std::string String(lua_State* L, int index)
+{
+    const int type = lua_type(L, index);
+    if (type != LUA_TSTRING && type != LUA_TNUMBER)
+        return std::string();
+    return tolua_tostring(L, index, "");
+}
+
+// Truncated toward zero; values an int cannot hold are clamped, as
+// converting them would be undefined.
+inline int Int(lua_State* L, int index)
+{
+    const lua_Number number = tolua_tonumber(L, index, 0);
+    if (std::isnan(number))
+        return 0;
+    if (number <= INT_MIN)
+        return INT_MIN;
+    if (number >= INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(number);
+}
+
+inline float Float(lua_State* L, int index)
+{
+    return static_cast<float>(tolua_tonumber(L, index, 0));
+}
+
+inline bool Bool(lua_State* L, int index)
+{
+    return tolua_toboolean(L, index, 0) != 0;
+}
+
+// Null for nil and for anything that is not a tolua++ object of the type:
+// reading another userdata as this type would dereference foreign memory.
+template <typename T>
+T* Object(lua_State* L, int index, const char* type)
+{
+    tolua_Error error;
+    if (!tolua_isusertype(L, index, type, 0, &error))
+        return nullptr;
+    return static_cast<T*>(tolua_tousertype(L, index, nullptr));
+}
+
+// A new registry reference for a function, 0 for anything else.
+inline int Function(lua_State* L, int index)
+{
+    return QRVProxy_tolua_ref_function(L, index);
+}
+
+}  // namespace LuaArg
+
+}  // namespace QRVProxy
+
+#endif

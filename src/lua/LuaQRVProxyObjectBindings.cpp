@@ -1,0 +1,76 @@
+// Methods of the parameter map and of the game bridge: the object is
+// argument 1, its arguments follow. A missing object makes a method a no-op
+// that returns what an empty map would.
+#include "core/QRVProxyGameProxyBridge.h"
+#include "core/QRVProxyParams.h"
+#include "lua/LuaQRVProxyBindings.h"
+
+namespace QRVProxy {
+
+namespace {
+
+using namespace LuaArg;
+
+QRVProxyParams* Self(lua_State* L)
+{
+    return Object<QRVProxyParams>(L, 1, "QRVProxyParams");
+}
+
+int AddParam(lua_State* L)
+{
+    if (QRVProxyParams* params = Self(L))
+        params->AddParam(String(L, 2), String(L, 3));
+    return 0;
+}
+
+int GetParam(lua_State* L)
+{
+    QRVProxyParams* params = Self(L);
+    const std::string value = params != nullptr ? params->GetParam(String(L, 2)) : std::string();
+    tolua_pushstring(L, value.c_str());
+    return 1;
+}
+
+int IsEmpty(lua_State* L)
+{
+    QRVProxyParams* params = Self(L);
+    tolua_pushboolean(L, params == nullptr || params->IsEmpty());
+    return 1;
+}
+
+int Clear(lua_State* L)
+{
+    if (QRVProxyParams* params = Self(L))
+        params->Clear();
+    return 0;
+}
+
+// Takes an existing registry reference, not a function.
+int SetFnOnProxyToGameEvent(lua_State* L)
+{
+    if (auto* bridge = Object<QRVProxyGameProxyBridge>(L, 1, "QRVProxyGameProxyBridge"))
+        bridge->m_nfnOnProxyToGameEvent = Int(L, 2);
+    return 0;
+}
+
+const LuaBinding kParamsMethods[] = {
+    {"AddParam", AddParam},
+    {"GetParam", GetParam},
+    {"IsEmpty", IsEmpty},
+    {"Clear", Clear},
+};
+
+}  // namespace
+
+void RegisterLuaQRVProxyParams(lua_State* L)
+{
+    for (const LuaBinding& binding : kParamsMethods)
+        tolua_function(L, binding.name, binding.function);
+}
+
+void RegisterLuaQRVProxyGameProxyBridge(lua_State* L)
+{
+    tolua_function(L, "SetFnOnProxyToGameEvent", SetFnOnProxyToGameEvent);
+}
+
+}  // namespace QRVProxy

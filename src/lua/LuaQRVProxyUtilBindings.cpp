@@ -1,0 +1,297 @@
+// The facade's functions as the Lua class table "QRVProxyUtil". Lua calls
+// them with method syntax, so the class table is argument 1 and their own
+// arguments start at 2. Arguments are read before the facade runs: a Lua
+// handler that fails inside it may clear this call's stack.
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+#include "lua/LuaQRVProxyBindings.h"
+#include "plugin/CQRVProxyPluginManager.h"
+
+namespace QRVProxy {
+
+namespace {
+
+using namespace LuaArg;
+
+using TextSetter = void (*)(const std::string&);
+using FlagSetter = void (*)(bool);
+using FlagGetter = bool (*)();
+
+QRVProxyParams* Params(lua_State* L, int index)
+{
+    return Object<QRVProxyParams>(L, index, "QRVProxyParams");
+}
+
+const QRVProxyStoreTransaction* Transaction()
+{
+    return CSingleT<QRVProxyCore>::Instance()->m_pTransaction;
+}
+
+int PushText(lua_State* L, const std::string& text)
+{
+    tolua_pushstring(L, text.c_str());
+    return 1;
+}
+
+int PushFlag(lua_State* L, bool flag)
+{
+    tolua_pushboolean(L, flag);
+    return 1;
+}
+
+template <TextSetter Set>
+int SetText(lua_State* L)
+{
+    Set(String(L, 2));
+    return 0;
+}
+
+template <TextSetter Set>
+int SetTextAndReturn(lua_State* L)
+{
+    const std::string text = String(L, 2);
+    Set(text);
+    return PushText(L, text);
+}
+
+template <FlagSetter Set>
+int SetFlag(lua_State* L)
+{
+    Set(Bool(L, 2));
+    return 0;
+}
+
+template <FlagGetter Get>
+int GetFlag(lua_State* L)
+{
+    return PushFlag(L, Get());
+}
+
+template <const std::string& Value>
+int GetStatic(lua_State* L)
+{
+    return PushText(L, Value);
+}
+
+int InitLuaProxy(lua_State* L)
+{
+    std::string text[11];
+    for (int i = 0; i < 11; ++i)
+        text[i] = String(L, 2 + i);
+    const int orientation = Int(L, 13);
+    int handler[9];
+    for (int i = 0; i < 9; ++i)
+        handler[i] = Function(L, 14 + i);
+    QRVProxyUtil::InitLuaProxy(text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7], text[8],
+                               text[9], text[10], orientation, handler[0], handler[1], handler[2], handler[3],
+                               handler[4], handler[5], handler[6], handler[7], handler[8]);
+    return 0;
+}
+
+int OnGameToProxyEventLua(lua_State* L)
+{
+    QRVProxyUtil::OnGameToProxyEventLua(String(L, 2), Params(L, 3));
+    return 0;
+}
+
+int DestroyProxy(lua_State*)
+{
+    QRVProxyUtil::DestroyProxy();
+    return 0;
+}
+
+int NewQRVProxyParams(lua_State* L)
+{
+    tolua_pushusertype(L, QRVProxyUtil::NewQRVProxyParams(), "QRVProxyParams");
+    return 1;
+}
+
+int ReleaseQRVProxyParams(lua_State* L)
+{
+    QRVProxyUtil::ReleaseQRVProxyParams(Params(L, 2));
+    return 0;
+}
+
+int InitPluginsLua(lua_State* L)
+{
+    QRVProxyUtil::InitPluginsLua(Params(L, 2));
+    return 0;
+}
+
+int SendLoginMessage(lua_State* L)
+{
+    QRVProxyUtil::SendLoginMessage(String(L, 2), "");
+    return 0;
+}
+
+int QueryProductOrder(lua_State* L)
+{
+    const float priceRmb = Float(L, 2);
+    const float priceYuanbao = Float(L, 3);
+    const std::string productId = String(L, 4);
+    const int quantity = Int(L, 5);
+    const std::string productName = String(L, 6);
+    return PushText(L, QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, ""));
+}
+
+int Reset(lua_State*)
+{
+    QRVProxyUtil::Reset();
+    return 0;
+}
+
+int GetPp(lua_State* L)
+{
+    return PushText(L, QRVProxyUtil::GetPp());
+}
+
+int GetUseSDK(lua_State* L)
+{
+    tolua_pushnumber(L, QRVProxyUtil::s_nUseSDK);
+    return 1;
+}
+
+int GetIsSDKLogin(lua_State* L)
+{
+    return PushFlag(L, CQRVProxyPluginManager::Instance()->GetIsSDKLogin());
+}
+
+int CreatePlugin(lua_State* L)
+{
+    QRVProxyUtil::CreatePlugin(String(L, 2));
+    return 0;
+}
+
+int GetIsShowUserCenter(lua_State* L)
+{
+    return PushFlag(L, CQRVProxyPluginManager::Instance()->GetIsShowUserCenter());
+}
+
+int SetIsOfflineGame(lua_State* L)
+{
+    QRVProxyUtil::s_IsOfflineGame = Bool(L, 2);
+    return PushFlag(L, QRVProxyUtil::s_IsOfflineGame);
+}
+
+int CallFunmobiPlugin(lua_State* L)
+{
+    QRVProxyParams* params = Params(L, 2);
+    const std::string command = String(L, 3);
+    QRVProxyUtil::CallFunmobiPlugin(params, command);
+    return PushText(L, command);
+}
+
+int GetTransactionIdentifer(lua_State* L)
+{
+    return PushText(L, QRVProxyUtil::GetTransactionIdentifer());
+}
+
+int GetProductIdentifier(lua_State* L)
+{
+    const QRVProxyStoreTransaction* transaction = Transaction();
+    return PushText(L, transaction != nullptr ? transaction->strProductIdentifier : std::string());
+}
+
+int GetEncodedReceipt(lua_State* L)
+{
+    const QRVProxyStoreTransaction* transaction = Transaction();
+    return PushText(L, transaction != nullptr ? transaction->strEncodedReceipt : std::string());
+}
+
+int GetQuantity(lua_State* L)
+{
+    const QRVProxyStoreTransaction* transaction = Transaction();
+    tolua_pushnumber(L, transaction != nullptr ? transaction->nQuantity : 0);
+    return 1;
+}
+
+int CallTDTrackingPlugin(lua_State* L)
+{
+    QRVProxyParams* params = Params(L, 2);
+    const std::string event = String(L, 3);
+    QRVProxyUtil::CallTDTrackingPlugin(params, event);
+    return PushText(L, event);
+}
+
+int GameToProxyBeforeInit(lua_State* L)
+{
+    const std::string event = String(L, 2);
+    QRVProxyParams empty;
+    QRVProxyParams* params = Params(L, 3);
+    QRVProxyUtil::GameToProxyBeforeInit(event, params != nullptr ? params : &empty);
+    return PushText(L, event);
+}
+
+int GetIsGoogleLogin(lua_State* L)
+{
+    return PushFlag(L, QRVProxyUtil::s_isGoogleLogin);
+}
+
+// Registered in this order.
+const LuaBinding kFunctions[] = {
+    {"InitLuaProxy", InitLuaProxy},
+    {"SetRoleName", SetText<QRVProxyUtil::SetRoleName>},
+    {"SetRoleID", SetText<QRVProxyUtil::SetRoleID>},
+    {"SetOprID", SetText<QRVProxyUtil::SetOprID>},
+    {"SetServerID", SetText<QRVProxyUtil::SetServerID>},
+    {"SetPassport", SetText<QRVProxyUtil::SetPassport>},
+    {"OnGameToProxyEventLua", OnGameToProxyEventLua},
+    {"DestroyProxy", DestroyProxy},
+    {"NewQRVProxyParams", NewQRVProxyParams},
+    {"ReleaseQRVProxyParams", ReleaseQRVProxyParams},
+    {"InitPluginsLua", InitPluginsLua},
+    {"SetDebugMode", SetFlag<QRVProxyUtil::SetDebugMode>},
+    {"IsAccountPluginLogin", GetFlag<QRVProxyUtil::IsAccountPluginLogin>},
+    {"SendLoginMessage", SendLoginMessage},
+    {"QueryProductOrder", QueryProductOrder},
+    {"SetNotifyUrl", SetText<QRVProxyUtil::SetNotifyUrl>},
+    {"Reset", Reset},
+    {"GetOperator", GetStatic<QRVProxyUtil::s_strOperator>},
+    {"GetBindAction", GetStatic<QRVProxyUtil::s_strBindAction>},
+    {"GetPp", GetPp},
+    {"GetPlugins", GetStatic<QRVProxyUtil::s_strPlugins>},
+    {"GetUseSDK", GetUseSDK},
+    {"GetIsSDKLogin", GetIsSDKLogin},
+    {"CreatePlugin", CreatePlugin},
+    {"GetIsShowUserCenter", GetIsShowUserCenter},
+    {"IsSelfUpdate", GetFlag<QRVProxyUtil::IsSelfUpdate>},
+    {"SetIsOfflineGame", SetIsOfflineGame},
+    {"SetRoleLevel", SetTextAndReturn<QRVProxyUtil::SetRoleLevel>},
+    {"SetServerName", SetTextAndReturn<QRVProxyUtil::SetServerName>},
+    {"FinishTransaction", SetTextAndReturn<QRVProxyUtil::FinishTransaction>},
+    {"SetQzoneID", SetTextAndReturn<QRVProxyUtil::SetQzoneID>},
+    {"CallFunmobiPlugin", CallFunmobiPlugin},
+    {"GetTransactionID", GetStatic<QRVProxyUtil::s_sTransactionid>},
+    {"GetTransactionIdentifer", GetTransactionIdentifer},
+    {"GetProductIdentifier", GetProductIdentifier},
+    {"GetEncodedReceipt", GetEncodedReceipt},
+    {"GetQuantity", GetQuantity},
+    {"SetUseInner", SetFlag<QRVProxyUtil::SetUseInner>},
+    {"GetUseInner", GetFlag<QRVProxyUtil::GetUseInner>},
+    {"SetIsInReviewState", SetFlag<QRVProxyUtil::SetIsInReviewState>},
+    {"GetIsInReviewState", GetFlag<QRVProxyUtil::GetIsInReviewState>},
+    {"SetRefreshToken", SetText<QRVProxyUtil::SetRefreshToken>},
+    {"SetAccessToken", SetText<QRVProxyUtil::SetAccessToken>},
+    {"CallTDTrackingPlugin", CallTDTrackingPlugin},
+    {"GameToProxyBeforeInit", GameToProxyBeforeInit},
+    {"SetRoleBalance", SetTextAndReturn<QRVProxyUtil::SetRoleBalance>},
+    {"SetRoleVIP", SetTextAndReturn<QRVProxyUtil::SetRoleVIP>},
+    {"SetRoleParty", SetTextAndReturn<QRVProxyUtil::SetRoleParty>},
+    {"SetTotalPay", SetTextAndReturn<QRVProxyUtil::SetTotalPay>},
+    {"GetUuid", GetStatic<QRVProxyUtil::s_uuid>},
+    {"GetToken", GetStatic<QRVProxyUtil::s_token>},
+    {"GetUid", GetStatic<QRVProxyUtil::s_uid>},
+    {"GetOrderNo", GetStatic<QRVProxyUtil::s_orderNo>},
+    {"GetIsGoogleLogin", GetIsGoogleLogin},
+};
+
+}  // namespace
+
+void RegisterLuaQRVProxyUtil(lua_State* L)
+{
+    for (const LuaBinding& binding : kFunctions)
+        tolua_function(L, binding.name, binding.function);
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,11 @@
+// Entry points through which a Lua host hands over its state and opens the
+// module. Global and with C++ names, as hosts look them up.
+#ifndef QRVPROXY_LUA_QRVPROXYLUAENTRY_H
+#define QRVPROXY_LUA_QRVPROXYLUAENTRY_H
+
+struct lua_State;
+
+void __SetLuaState(lua_State* L);
+void __OpenLua(lua_State* L);
+
+#endif

@@ -1,0 +1,145 @@
+#include "plugin/CQRVProxyPluginManager.h"
+
+#include <set>
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "plugin/CQRVProxyCreatePlugin.h"
+
+namespace QRVProxy {
+
+namespace {
+
+std::set<std::string> s_setUserCenterPlugins;
+std::set<std::string> s_setNonSdkLoginPlugins;
+
+void Log(const std::string& text)
+{
+    CSingleT<QRVProxyCore>::Instance()->Log(text);
+}
+
+template <typename Protocol>
+void FillSlot(IQRVProxyPluginProtocol* plugin, Protocol*& slot)
+{
+    if (auto* protocol = dynamic_cast<Protocol*>(plugin))
+        slot = protocol;
+}
+
+}  // namespace
+
+CQRVProxyPluginManager::~CQRVProxyPluginManager()
+{
+    for (auto& entry : m_mapPlugins)
+        delete entry.second;
+    m_mapPlugins.clear();
+}
+
+void CQRVProxyPluginManager::InitPluginsType()
+{
+    s_setUserCenterPlugins.insert({kChannelZolIosPp, kChannelZolIosKy, kChannelZolIosItools, kChannelZolIosI4,
+                                   kChannelZolAndroidEgame, kChannelZolAndroidYywan, kChannelZolAndroidHaima,
+                                   kChannelZolIosIiapple, kChannelZolIosHaima2});
+    s_setNonSdkLoginPlugins.insert({"tavix", kChannelAppstore, kChannelZolAndroidCoolpad, kChannelZolAndroidWostore,
+                                    kChannelZolIosHaima, kChannelZolAndroidEgame, kChannelTwIosFunmobi,
+                                    kChannelTwAndroidFunmobi});
+}
+
+IQRVProxyPluginProtocol* CQRVProxyPluginManager::CreatePlugin(const std::string& id)
+{
+    IQRVProxyPluginProtocol* plugin = CQRVProxyCreatePlugin::Instance()->CreatePlugin(id);
+    if (plugin == nullptr) {
+        Log("pPluginBase is null");
+        return nullptr;
+    }
+    SetPluginType(plugin, id);
+    return plugin;
+}
+
+void CQRVProxyPluginManager::SetPluginType(IQRVProxyPluginProtocol* plugin, const std::string& id)
+{
+    Log("SetPluginType==>" + id);
+    if (plugin == nullptr)
+        return;
+    if (auto* base = dynamic_cast<CQRVProxyPlugin*>(plugin)) {
+        base->SetPluginName(id);
+        AddPlugin(id, base);
+    }
+    FillSlot(plugin, m_pAccountPlugin);
+    FillSlot(plugin, m_pADPlugin);
+    FillSlot(plugin, m_pBlogPlugin);
+    FillSlot(plugin, m_pQAPlugin);
+    FillSlot(plugin, m_pIAPPlugin);
+    FillSlot(plugin, m_pMiscPlugin);
+    FillSlot(plugin, m_pStatisticPlugin);
+}
+
+void CQRVProxyPluginManager::AddPlugin(const std::string& id, CQRVProxyPlugin* plugin)
+{
+    m_mapPlugins[id] = plugin;
+}
+
+CQRVProxyPlugin* CQRVProxyPluginManager::GetPlugin(const std::string& id)
+{
+    auto it = m_mapPlugins.find(id);
+    return it == m_mapPlugins.end() ? nullptr : it->second;
+}
+
+void CQRVProxyPluginManager::LoadPlugin()
+{
+    for (const auto& id : CSingleT<QRVProxyCore>::Instance()->m_vecPlugins) {
+        Log("strPlugin = " + id);
+        CreatePlugin(id);
+    }
+}
+
+const char* CQRVProxyPluginManager::GetAccPluginName()
+{
+    if (m_pAccountPlugin != nullptr)
+        return PluginNameOf(m_pAccountPlugin);
+    if (m_pIAPPlugin != nullptr)
+        return PluginNameOf(m_pIAPPlugin);
+    return nullptr;
+}
+
+bool CQRVProxyPluginManager::GetIsShowUserCenter()
+{
+    const char* name = GetAccPluginName();
+    return s_setUserCenterPlugins.count(name != nullptr ? name : "") != 0;
+}
+
+bool CQRVProxyPluginManager::GetIsSDKLogin()
+{
+    const char* accName = GetAccPluginName();
+    std::string name = accName != nullptr ? accName : "";
+    Log("SDK Name:1 " + name);
+    if (s_setNonSdkLoginPlugins.count(name) == 0)
+        return true;
+    Log("SDK Name: 2" + name);
+    return false;
+}
+
+bool CQRVProxyPluginManager::IsSelfUpdate()
+{
+    for (auto& entry : m_mapPlugins)
+        if (entry.second->IsSelfUpdate())
+            return true;
+    return false;
+}
+
+void CQRVProxyPluginManager::FinishTransaction(const std::string& /*transactionId*/)
+{
+    // Only the store purchase plugin finishes transactions; it is not part of this build yet.
+}
+
+void CQRVProxyPluginManager::SetInited(bool inited)
+{
+    m_bInited = inited;
+}
+
+bool CQRVProxyPluginManager::GetInited()
+{
+    return m_bInited;
+}
+
+}  // namespace QRVProxy

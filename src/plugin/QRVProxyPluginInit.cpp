@@ -1,0 +1,96 @@
+// Plugin initialisation as the game drives it: one InitPlugins call per
+// listed plugin, each naming its plugin with "PluginName".
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+#include "plugin/CQRVProxyPluginManager.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const std::string kInitFinishData = "init_finish";
+
+// The maker's platform plugin adjusts itself to a payment plugin of another channel.
+void AdjustPlatformPlugin(CQRVProxyPluginManager* manager, QRVProxyCore* core)
+{
+    if (manager->m_pAccountPlugin == nullptr)
+        return;
+    const char* name = PluginNameOf(manager->m_pAccountPlugin);
+    std::string accName = name != nullptr ? name : "";
+    core->Log("Account Plugin Name = " + accName);
+}
+
+}  // namespace
+
+void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
+{
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
+    std::string name = params.GetParam("PluginName");
+    const std::vector<std::string> list = core->m_vecPlugins;
+
+    bool finishSent = false;
+    if (!list.empty() && name == list.back() && manager->GetInited()) {
+        core->Log("==>sdk inited");
+        core->OnProxyToGameEvent(kEventInitFinish, kInitFinishData);
+        finishSent = true;
+    }
+    if (core->IsInited()) {
+        if (!finishSent)
+            core->OnProxyToGameEvent(kEventInitFinish, kInitFinishData);
+        return;
+    }
+
+    core->Log("InitPlugins");
+    if (name == kChannelZolAppstore)
+        name = kChannelZolIos;
+
+    for (const auto& id : list) {
+        core->Log("strPlugin = " + id);
+        CQRVProxyPlugin* plugin = manager->GetPlugin(id);
+        if (plugin == nullptr) {
+            plugin = dynamic_cast<CQRVProxyPlugin*>(manager->CreatePlugin(id));
+            if (plugin == nullptr)
+                continue;
+        }
+        const char* pluginName = plugin->GetPluginName();
+        if (pluginName == nullptr || name != pluginName)
+            continue;
+        core->Log("Init plugin" + name);
+        plugin->Init(params);
+        plugin->SetDeviceOrientation(core->m_eOrientation);
+    }
+
+    core->Log("strParamPluginName = " + name);
+    core->Log("lastPluginName = " + (list.empty() ? std::string() : list.back()));
+    if (!list.empty() && name == list.back()) {
+        manager->SetInited(true);
+        core->Log("create all plugins");
+        AdjustPlatformPlugin(manager, core);
+    }
+}
+
+void QRVProxyUtil::InitPluginsLua(QRVProxyParams* params)
+{
+    if (params != nullptr)
+        InitPlugins(*params);
+}
+
+IQRVProxyPluginProtocol* QRVProxyUtil::CreatePlugin(const std::string& id)
+{
+    return CQRVProxyPluginManager::Instance()->CreatePlugin(id);
+}
+
+bool QRVProxyUtil::IsSelfUpdate()
+{
+    return CQRVProxyPluginManager::Instance()->IsSelfUpdate();
+}
+
+void QRVProxyUtil::FinishTransaction(const std::string& transactionId)
+{
+    CQRVProxyPluginManager::Instance()->FinishTransaction(transactionId);
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,95 @@
+// The "login.do" requests that let the game server verify a channel login.
+// Every value is percent-encoded so that nothing a user or vendor chose can
+// add or override a parameter.
+#include <unistd.h>
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+#include "plugin/CQRVProxyPluginManager.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const std::string kLoginTypeFunmobi = "tw_funmobi_login";
+
+bool IsMakerPlatform(const std::string& name)
+{
+    return name == kChannelZolAndroid || name == kChannelZolIos;
+}
+
+std::string Param(const char* name, const std::string& value)
+{
+    return name + QRVProxyUtil::UrlEncode(value);
+}
+
+// "http://<server>/<app>/<service>/login.do?" + query; the server id
+// parameter starts the query as sidPrefix ("&pSID=" or "pSID=").
+std::string LoginUrl(const QRVProxyCore& core, const char* sidPrefix, const std::string& serverId,
+                     const std::string& port, const std::string& word)
+{
+    return "http://" + core.m_strServerAddr + "/" + core.m_strAppName + "/" + core.m_strServicePath +
+           "/login.do?" + Param(sidPrefix, serverId) + Param("&pPort=", port) + Param("&pWord=", word) +
+           Param("&pDevice=", core.m_strDevice) + Param("&pMac=", core.m_strMac) +
+           Param("&pModel=", core.m_strModel) + Param("&pVer=", core.m_strVersion) +
+           Param("&pChannel=", core.m_strChannel) + "&pExt=";
+}
+
+}  // namespace
+
+void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::string& loginType)
+{
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
+
+    IQRVProxyAccountPluginProtocol* account = nullptr;
+    if (loginType == kLoginTypeFunmobi)
+        account = dynamic_cast<IQRVProxyAccountPluginProtocol*>(manager->GetPlugin(kChannelTwIosFunmobi));
+    else
+        account = manager->m_pAccountPlugin;
+    auto* root = dynamic_cast<IQRVProxyPluginProtocol*>(account);
+    if (root == nullptr)
+        return;
+
+    const char* rootName = root->GetPluginName();
+    if (core->m_strAppName == "ProxyM_cn_cn" && rootName != nullptr && IsMakerPlatform(rootName))
+        sleep(1);  // the maker's platform needs a moment before its login can be verified
+
+    auto* plugin = dynamic_cast<CQRVProxyPlugin*>(account);
+    if (plugin == nullptr)
+        return;
+    core->Log("SendLoginMessage!!!");
+    core->Log(plugin->m_strPluginName);
+
+    // The URL carries the login word, so it is never logged.
+    const std::string url = LoginUrl(*core, "&pSID=", serverId, plugin->m_strPort, plugin->m_strWord);
+
+    core->Log("SetLoginGameResponse ShowWaiting");
+    core->ShowWaiting(true);
+    if (core->m_pfnShowWaiting != nullptr) {
+        core->Log("HasShowWaitingFunc");
+        core->GetStringAsync("conn_http_login", url);
+    } else {
+        core->Log("SetLoginGameResponse");
+        std::string reply;
+        core->GetStringSync("conn_http_login", url, reply);
+        core->Log(reply);
+    }
+}
+
+void QRVProxyUtil::QueryUserOpenId()
+{
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    auto* plugin = dynamic_cast<CQRVProxyPlugin*>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
+    if (plugin == nullptr)
+        return;
+    core->Log(plugin->m_strPluginName);
+    if (!IsMakerPlatform(plugin->m_strPluginName))
+        return;
+    core->Log("query openId");
+    core->GetStringAsync("conn_http_openid", LoginUrl(*core, "pSID=", "", plugin->m_strPort, plugin->m_strWord));
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,69 @@
+#include "server/QRVProxyStringUtil.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace QRVProxy {
+
+bool QRVProxyStringUtil::CheckIsNumber(const std::string& text)
+{
+    for (std::string::size_type i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        bool sign = i == 0 && (c == '+' || c == '-');
+        bool digit = c >= '0' && c <= '9';
+        bool dot = c == '.' && i + 1 < text.size();
+        if (!sign && !digit && !dot)
+            return false;
+    }
+    return true;
+}
+
+bool QRVProxyStringUtil::ParseString2Int(const std::string& text, int& value)
+{
+    if (!CheckIsNumber(text)) {
+        value = 0;
+        return false;
+    }
+    sscanf(text.c_str(), "%d", &value);
+    return true;
+}
+
+bool QRVProxyStringUtil::ParseString2Float(const std::string& text, float& value)
+{
+    if (!CheckIsNumber(text))
+        return false;
+    sscanf(text.c_str(), "%f", &value);
+    return true;
+}
+
+bool QRVProxyStringUtil::ParseString2Short(const std::string& text, short& value)
+{
+    if (!CheckIsNumber(text)) {
+        value = 0;
+        return false;
+    }
+    sscanf(text.c_str(), "%hd", &value);
+    return true;
+}
+
+std::string QRVProxyStringUtil::IntToStr(const int& value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+int QRVProxyStringUtil::Parse2Tokens(std::string text, const std::string& separator, std::vector<std::string>& tokens)
+{
+    std::string::size_type start = 0;
+    std::string::size_type found;
+    // An empty separator would match everywhere; there is nothing to split at.
+    while (!separator.empty() && (found = text.find(separator, start)) != std::string::npos) {
+        tokens.push_back(text.substr(start, found - start));
+        start = found + 1;
+    }
+    tokens.push_back(text.substr(start));
+    return static_cast<int>(tokens.size());
+}
+
+}  // namespace QRVProxy
