@@ -130,6 +130,54 @@ std::string CallString(const JniMethodInfo_& info, const CallSite& site, const j
 
 }  // namespace JniCallDetail
 
+void CallStaticJavaList(const char* className, const char* methodName, const char* signature,
+                        const std::vector<JavaArg>& args)
+{
+    std::vector<const char*> descriptors;
+    for (const JavaArg& arg : args) {
+        switch (arg.type) {
+            case JavaArg::Type::String: descriptors.push_back("Ljava/lang/String;"); break;
+            case JavaArg::Type::Int: descriptors.push_back("I"); break;
+            case JavaArg::Type::Float: descriptors.push_back("F"); break;
+            case JavaArg::Type::Bool: descriptors.push_back("Z"); break;
+        }
+    }
+    const JniCallDetail::CallSite site{className, methodName, nullptr};
+    JniMethodInfo_ info{};
+    if (!JniCallDetail::LookUp(info, site, signature, descriptors.data(), descriptors.size(), "V"))
+        return;
+
+    JNIEnv* env = info.env;
+    std::vector<jvalue> values(args.size() + 1);
+    std::vector<jstring> strings;
+    bool complete = true;
+    for (std::size_t i = 0; i < args.size() && complete; ++i) {
+        const JavaArg& arg = args[i];
+        switch (arg.type) {
+            case JavaArg::Type::String: {
+                jstring text = env->NewStringUTF(arg.text.c_str());
+                if (text == nullptr) {
+                    env->ExceptionClear();
+                    complete = false;
+                }
+                strings.push_back(text);
+                values[i].l = text;
+                break;
+            }
+            case JavaArg::Type::Int: values[i].i = arg.number; break;
+            case JavaArg::Type::Float: values[i].f = arg.real; break;
+            case JavaArg::Type::Bool: values[i].z = arg.flag ? JNI_TRUE : JNI_FALSE; break;
+        }
+    }
+    if (complete)
+        JniCallDetail::CallVoid(info, site, values.data());
+    else
+        env->DeleteLocalRef(info.classID);
+    for (jstring text : strings)
+        if (text != nullptr)
+            env->DeleteLocalRef(text);
+}
+
 jobject NewPinnedJavaObject(const char* className)
 {
     JniMethodInfo_ info;

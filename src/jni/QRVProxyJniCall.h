@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "jni/QRVProxyJniHelper.h"
 
@@ -182,6 +183,27 @@ R CallJava(jobject object, const char* className, const char* methodName, const 
         return R();
     return JniCallDetail::Invoke<R>({className, methodName, object}, signature, args...);
 }
+
+// An argument whose type a table decides at run time.
+struct JavaArg {
+    enum class Type { String, Int, Float, Bool };
+
+    static JavaArg Text(std::string text) { return {Type::String, std::move(text), 0, 0.0f, false}; }
+    static JavaArg Int(int number) { return {Type::Int, std::string(), number, 0.0f, false}; }
+    static JavaArg Float(float real) { return {Type::Float, std::string(), 0, real, false}; }
+    static JavaArg Bool(bool flag) { return {Type::Bool, std::string(), 0, 0.0f, flag}; }
+
+    Type type;
+    std::string text;
+    int number;
+    float real;
+    bool flag;
+};
+
+// CallStaticJava for a void method with arguments from a list; the same
+// signature check, exception policy and reference handling.
+void CallStaticJavaList(const char* className, const char* methodName, const char* signature,
+                        const std::vector<JavaArg>& args);
 
 // One instance made with the public "()V" constructor, held by a global
 // reference that the library never releases; null when anything fails.

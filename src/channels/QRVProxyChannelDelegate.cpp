@@ -1,0 +1,280 @@
+#include "channels/QRVProxyChannelDelegate.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
+#include "core/QRVProxyUtil.h"
+#include "plugin/CQRVProxyPlugin.h"
+#include "server/QRVProxyNumbers.h"
+#include "server/QRVProxyStringUtil.h"
+
+namespace QRVProxy {
+
+namespace {
+
+QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
+
+int OrientationValue(ChannelValue value)
+{
+    const int orientation = static_cast<int>(Core()->m_eOrientation);
+    switch (value) {
+        case ChannelValue::IsOrientation1: return orientation == 1 ? 1 : 0;
+        case ChannelValue::Orientation01: return orientation == 0 || orientation == 1 ? orientation : -1;
+        case ChannelValue::Orientation01Or4: return orientation == 0 || orientation == 1 ? orientation : 4;
+        default: return orientation;
+    }
+}
+
+}  // namespace
+
+void CQRVProxyChannelDelegate::Attach(CQRVProxyPlugin* plugin, jobject mediator)
+{
+    m_pPlugin = plugin;
+    m_pMediator = mediator;
+}
+
+void CQRVProxyChannelDelegate::Init(const QRVProxyParams& params)
+{
+    AndroidLog("Init");
+    CallStaticJavaList(m_facts.mediator, m_facts.init.method, m_facts.init.signature,
+                       Values(m_facts.init.args, &params, nullptr, nullptr));
+}
+
+void CQRVProxyChannelDelegate::SetDeviceOrientation(DeviceOrientation orientation)
+{
+    CallStaticJava<void>(m_facts.mediator, "SetDeviceOrientation", "(I)V", static_cast<int>(orientation));
+}
+
+void CQRVProxyChannelDelegate::SetDebugMode(bool on)
+{
+    CallStaticJava<void>(m_facts.mediator, "SetDebugMode", "(Z)V", on);
+}
+
+bool CQRVProxyChannelDelegate::GetDebugMode()
+{
+    return CallBool("GetDebugMode");
+}
+
+bool CQRVProxyChannelDelegate::IsLogin()
+{
+    const bool login = CallBool("IsLogin");
+    if (m_facts.quirks.logsIsLogin)
+        AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
+    return login;
+}
+
+void CQRVProxyChannelDelegate::Login()
+{
+    Call("SendLoginMessageToHandler");
+}
+
+void CQRVProxyChannelDelegate::SwitchAccount()
+{
+    if (m_facts.quirks.switchesAccount)
+        Call("SendSwitchAccountMessageToHandler");
+}
+
+void CQRVProxyChannelDelegate::Logout()
+{
+    Call("SendLogoutMessageToHandler");
+}
+
+void CQRVProxyChannelDelegate::ShowUserCenter()
+{
+    if (m_facts.kind == ChannelKind::B || m_facts.quirks.showsUserCenter)
+        Call("SendShowUserCenterMessageToHandler");
+}
+
+void CQRVProxyChannelDelegate::OnGameLoginFinish()
+{
+    const QRVProxyCore* core = Core();
+    switch (m_facts.quirks.gameLoginFinish) {
+        case GameLoginFinishCall::None:
+            if (m_facts.kind == ChannelKind::B)
+                AndroidLog("OnGameLoginFinish");
+            break;
+        case GameLoginFinishCall::RoleAndServer:
+            AndroidLog("OnGameLoginFinish");
+            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish",
+                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                                 "Ljava/lang/String;)V",
+                                 core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
+                                 core->m_strServerName);
+            break;
+        case GameLoginFinishCall::RoleNameAndId:
+            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                 core->m_strRoleName, core->m_strRoleID);
+            break;
+        case GameLoginFinishCall::Passport:
+            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish", "(Ljava/lang/String;)V",
+                                 core->m_strPassport);
+            break;
+        case GameLoginFinishCall::LoginWord:
+            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish", "(Ljava/lang/String;)V",
+                                 m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
+            break;
+    }
+}
+
+void CQRVProxyChannelDelegate::Share(const std::string& content, const std::string& imagePath,
+                                     const std::string& url, const QRVProxyParams& params)
+{
+    if (m_facts.quirks.share == ShareCall::Texts)
+        CallStaticJava<void>(m_facts.mediator, "SendShareMessageToHandler",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", content, imagePath, url);
+    else if (m_facts.quirks.share == ShareCall::TitleAndTexts)
+        CallStaticJava<void>(m_facts.mediator, "SendShareMessageToHandler",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                             params.GetParam(kParamShareTitle), content, imagePath, url);
+}
+
+void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
+                                             int quantity, const std::string& productName)
+{
+    AndroidLog("PayForProduct... ");
+    PayWithOrder({priceRmb, priceYuanbao, productId, quantity, productName});
+}
+
+void CQRVProxyChannelDelegate::PayWithOrder(const ChannelPayment& payment)
+{
+    std::string serial;
+    if (!RequestOrder(payment, serial))
+        return;
+    CallPay(payment, serial);
+}
+
+bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
+{
+    serial = QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao, payment.productId,
+                                             payment.quantity, payment.productName, OrderTagText());
+    if (!serial.empty())
+        return true;
+    if (m_facts.quirks.logsEmptySerial)
+        AndroidLog("strOrderSerial.empty()......");
+    return false;
+}
+
+std::string CQRVProxyChannelDelegate::OrderTagText() const
+{
+    switch (m_facts.pay.orderTag) {
+        case OrderTag::Fixed: return m_facts.pay.fixedOrderTag;
+        case OrderTag::OwnName: return m_pPlugin != nullptr ? m_pPlugin->m_strPluginName : std::string();
+        default: return std::string();
+    }
+}
+
+void CQRVProxyChannelDelegate::CallPay(const ChannelPayment& payment, const std::string& serial)
+{
+    CallStaticJavaList(m_facts.mediator, "SendPayForProductMessageToHandler", m_facts.pay.signature,
+                       Values(m_facts.pay.args, nullptr, &payment, &serial));
+}
+
+void CQRVProxyChannelDelegate::FinishTransaction(const std::string& transactionId)
+{
+    CallStaticJava<void>(m_facts.mediator, "FinishTransaction", "(Ljava/lang/String;)V", transactionId);
+}
+
+bool CQRVProxyChannelDelegate::GetIsPaying()
+{
+    return CallBool("GetIsPaying");
+}
+
+void CQRVProxyChannelDelegate::SetIsPaying(bool paying)
+{
+    CallStaticJava<void>(m_facts.mediator, "SetIsPaying", "(Z)V", paying);
+}
+
+void CQRVProxyChannelDelegate::Statistic(const std::string& event, const QRVProxyParams& /*params*/)
+{
+    CallStaticJava<void>(m_facts.mediator, "SendStatisticMessageToHandler", "(Ljava/lang/String;)V", event);
+}
+
+void CQRVProxyChannelDelegate::ShowExitAd()
+{
+    if (m_facts.quirks.exitAdMethod == nullptr)
+        return;
+    if (m_facts.quirks.exitAdLog != nullptr)
+        AndroidLog(m_facts.quirks.exitAdLog);
+    Call(m_facts.quirks.exitAdMethod);
+}
+
+void CQRVProxyChannelDelegate::Call(const char* method, const char* signature)
+{
+    CallStaticJava<void>(m_facts.mediator, method, signature);
+}
+
+bool CQRVProxyChannelDelegate::CallBool(const char* method)
+{
+    return CallStaticJava<bool>(m_facts.mediator, method, "()Z");
+}
+
+std::vector<JavaArg> CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args,
+                                                      const QRVProxyParams* params, const ChannelPayment* payment,
+                                                      const std::string* serial)
+{
+    std::vector<JavaArg> values;
+    for (const ChannelArg& arg : args) {
+        switch (arg.value) {
+            case ChannelValue::IntParam: {
+                int number = 0;
+                QRVProxyStringUtil::ParseString2Int(params != nullptr ? params->GetParam(arg.key) : "", number);
+                values.push_back(JavaArg::Int(number));
+                break;
+            }
+            case ChannelValue::Orientation:
+            case ChannelValue::IsOrientation1:
+            case ChannelValue::Orientation01:
+            case ChannelValue::Orientation01Or4:
+                values.push_back(JavaArg::Int(OrientationValue(arg.value)));
+                break;
+            case ChannelValue::PriceRmb:
+                values.push_back(JavaArg::Float(payment != nullptr ? payment->priceRmb : 0.0f));
+                break;
+            case ChannelValue::IntPriceRmb:
+                values.push_back(JavaArg::Int(payment != nullptr ? TruncateToInt(payment->priceRmb) : 0));
+                break;
+            case ChannelValue::Quantity:
+                values.push_back(JavaArg::Int(payment != nullptr ? payment->quantity : 0));
+                break;
+            case ChannelValue::PluginFields:
+                for (std::string& field : PluginFields())
+                    values.push_back(JavaArg::Text(std::move(field)));
+                break;
+            default: {
+                std::string text = Text(arg.value, arg.key, params, payment, serial);
+                if (arg.separator != 0)
+                    text += arg.separator + Text(arg.joined, nullptr, params, payment, serial);
+                values.push_back(JavaArg::Text(std::move(text)));
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+std::string CQRVProxyChannelDelegate::Text(ChannelValue value, const char* key, const QRVProxyParams* params,
+                                           const ChannelPayment* payment, const std::string* serial)
+{
+    const QRVProxyCore* core = Core();
+    switch (value) {
+        case ChannelValue::Param: return params != nullptr ? params->GetParam(key) : std::string();
+        case ChannelValue::ProductId: return payment != nullptr ? payment->productId : std::string();
+        case ChannelValue::ProductName: return payment != nullptr ? payment->productName : std::string();
+        case ChannelValue::OrderSerial: return serial != nullptr ? *serial : std::string();
+        case ChannelValue::ServerID: return core->m_strServerID;
+        case ChannelValue::ServerName: return core->m_strServerName;
+        case ChannelValue::RoleID: return core->m_strRoleID;
+        case ChannelValue::RoleName: return core->m_strRoleName;
+        case ChannelValue::RoleLevel: return core->m_strRoleLevel;
+        case ChannelValue::Passport: return core->m_strPassport;
+        case ChannelValue::LoginWord: return m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string();
+        case ChannelValue::NotifyUrl: return m_pPlugin != nullptr ? m_pPlugin->m_strNotifyUrl : std::string();
+        default: return std::string();
+    }
+}
+
+}  // namespace QRVProxy

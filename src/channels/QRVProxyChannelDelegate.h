@@ -1,0 +1,123 @@
+// The platform delegate of an Android channel: it turns each operation its
+// plugin forwards into a call of the channel's Java mediator.
+#ifndef QRVPROXY_CHANNELS_QRVPROXYCHANNELDELEGATE_H
+#define QRVPROXY_CHANNELS_QRVPROXYCHANNELDELEGATE_H
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+#include "channels/QRVProxyChannelFacts.h"
+#include "core/QRVProxyParams.h"
+#include "jni/QRVProxyJniCall.h"
+
+namespace QRVProxy {
+
+class CQRVProxyPlugin;
+
+// Every operation a channel plugin may forward. The bodies do nothing, so an
+// operation a channel does not implement is harmless.
+class IQRVProxyChannelPlatformDelegate {
+public:
+    virtual ~IQRVProxyChannelPlatformDelegate() = default;
+    virtual void Init(const QRVProxyParams&) {}
+    virtual void SetDeviceOrientation(DeviceOrientation) {}
+    virtual void SetDebugMode(bool) {}
+    virtual bool GetDebugMode() { return false; }
+    virtual bool IsLogin() { return false; }
+    virtual void Login() {}
+    virtual void SwitchAccount() {}
+    virtual void Logout() {}
+    virtual void ShowUserCenter() {}
+    virtual bool IsTryAccount() { return false; }
+    virtual void StopService() {}
+    virtual void OnGameLoginFinish() {}
+    virtual void SetExtendParams(const QRVProxyParams&) {}
+    virtual void GameLoginFail() {}
+    virtual void Share(const std::string&, const std::string&, const std::string&, const QRVProxyParams&) {}
+    virtual void PayForProduct(float, float, const std::string&, int, const std::string&) {}
+    virtual void FinishTransaction(const std::string&) {}
+    virtual bool GetIsPaying() { return false; }
+    virtual void SetIsPaying(bool) {}
+    virtual void Statistic(const std::string&, const QRVProxyParams&) {}
+    virtual void ShowExitAd() {}
+    virtual void ShowPauseAd() {}
+};
+
+// One payment as the game asked for it.
+struct ChannelPayment {
+    float priceRmb = 0;
+    float priceYuanbao = 0;
+    std::string productId;
+    int quantity = 0;
+    std::string productName;
+};
+
+// The family's standard calls, made from a channel's facts.
+class CQRVProxyChannelDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+public:
+    explicit CQRVProxyChannelDelegate(const ChannelFacts& facts) : m_facts(facts) {}
+
+    // Back pointer to the plugin and the pinned mediator object; both set once
+    // when the plugin creates its delegate.
+    void Attach(CQRVProxyPlugin* plugin, jobject mediator);
+
+    void Init(const QRVProxyParams& params) override;
+    void SetDeviceOrientation(DeviceOrientation orientation) override;
+    void SetDebugMode(bool on) override;
+    bool GetDebugMode() override;
+    bool IsLogin() override;
+    void Login() override;
+    void SwitchAccount() override;
+    void Logout() override;
+    void ShowUserCenter() override;
+    void OnGameLoginFinish() override;
+    void Share(const std::string& content, const std::string& imagePath, const std::string& url,
+               const QRVProxyParams& params) override;
+    void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
+                       const std::string& productName) override;
+    void FinishTransaction(const std::string& transactionId) override;
+    bool GetIsPaying() override;
+    void SetIsPaying(bool paying) override;
+    void Statistic(const std::string& event, const QRVProxyParams& params) override;
+    void ShowExitAd() override;
+
+protected:
+    // The order serial for a payment; false stops the payment.
+    virtual bool RequestOrder(const ChannelPayment& payment, std::string& serial);
+    // The plugin's own fields a payment sends last (ChannelValue::PluginFields).
+    virtual std::vector<std::string> PluginFields() { return {}; }
+
+    void CallPay(const ChannelPayment& payment, const std::string& serial);
+    // Orders an ordinary payment with the channel's tag and pays with it.
+    void PayWithOrder(const ChannelPayment& payment);
+    std::string OrderTagText() const;
+    void Call(const char* method, const char* signature = "()V");
+    bool CallBool(const char* method);
+
+    const ChannelFacts& m_facts;
+    CQRVProxyPlugin* m_pPlugin = nullptr;
+    jobject m_pMediator = nullptr;  // global reference, never released
+
+private:
+    std::vector<JavaArg> Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
+                                const ChannelPayment* payment, const std::string* serial);
+    std::string Text(ChannelValue value, const char* key, const QRVProxyParams* params,
+                     const ChannelPayment* payment, const std::string* serial);
+};
+
+// Creates a channel's delegate: attaches it to the plugin and pins one new
+// mediator object (none when the class or its constructor is missing).
+template <typename Delegate, typename Plugin>
+Delegate* CreateChannelDelegate(Plugin* plugin, const ChannelFacts& facts)
+{
+    auto* delegate = new Delegate(facts);
+    delegate->SetPlugin(plugin);
+    delegate->Attach(plugin, NewPinnedJavaObject(facts.mediator));
+    return delegate;
+}
+
+}  // namespace QRVProxy
+
+#endif
