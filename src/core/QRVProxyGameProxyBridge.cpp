@@ -1,5 +1,6 @@
 #include "core/QRVProxyGameProxyBridge.h"
 
+#include "channels/QRVProxyAndroidChannels.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -28,6 +29,12 @@ void Log(const std::string& text)
 CQRVProxyPluginManager* Manager()
 {
     return CQRVProxyPluginManager::Instance();
+}
+
+template <typename Plugin, typename Protocol>
+Plugin* As(Protocol* plugin)
+{
+    return dynamic_cast<Plugin*>(plugin);
 }
 
 }  // namespace
@@ -133,11 +140,15 @@ void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
         return;
     }
     Log("first 4 on login");
+    if (auto* duokoo = As<CQRVProxyPluginDuoKoo>(account))
+        duokoo->Login();
     if (serverId.empty()) {
         Log("begin strServerID is null ===========--------====");
         return;
     }
     Log("begin _DoGameLogin ===========--------====");
+    if (auto* gionee = As<CQRVProxyPluginGionee>(account))
+        gionee->SetTokenUsed();
     _DoGameLogin(serverId);
 }
 
@@ -155,7 +166,12 @@ void QRVProxyGameProxyBridge::_OnShowExitAD(const QRVProxyParams&)
 
 void QRVProxyGameProxyBridge::_OnIgnore(const QRVProxyParams&) {}
 
-void QRVProxyGameProxyBridge::_OnRestart(const QRVProxyParams&) {}
+void QRVProxyGameProxyBridge::_OnRestart(const QRVProxyParams&)
+{
+    auto* plugin91 = As<CQRVProxyPlugin91>(Manager()->m_pAccountPlugin);
+    if (plugin91 != nullptr && plugin91->IsLogin())
+        plugin91->LogoutAndGotoLogin();
+}
 
 void QRVProxyGameProxyBridge::_OnEnterGame(const QRVProxyParams& params)
 {
@@ -241,6 +257,20 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
     const std::string content = params.GetParam(kParamShareContent);
     Log("_OnShare " + name);
     Log("strShareContent = " + content);
+
+    IQRVProxyBlogPluginProtocol* blog = Manager()->m_pBlogPlugin;
+    const std::string imagePath = params.GetParam(kParamShareImagePath);
+    const std::string url = params.GetParam(kParamShareUrl);
+    if (name == kChannelTxwyAndroid || name == kChannelTxwyIos) {
+        if (auto* txwy = As<CQRVProxyPluginTxwy>(blog))
+            txwy->Share(content, imagePath, url, params);
+    } else if (name == kChannelZolAndroidTx) {
+        Log("tx share start");
+        if (auto* tx = As<CQRVProxyPluginTx>(blog)) {
+            Log("tx share starta");
+            tx->Share(content, imagePath, url, params);
+        }
+    }
 }
 
 void QRVProxyGameProxyBridge::_DoOlderUserAuthorization(const QRVProxyParams&) {}

@@ -2,11 +2,15 @@
 
 #include <json/reader.h>
 
+#include <cstdio>
 #include <memory>
 
+#include "channels/QRVProxyAndroidChannels.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "plugin/CQRVProxyPluginManager.h"
+#include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 
@@ -17,14 +21,137 @@ QRVProxyCore* Core()
     return CSingleT<QRVProxyCore>::Instance();
 }
 
+// The current account plugin as the channel's class, or null.
+template <typename Plugin>
+Plugin* AccountPluginAs()
+{
+    return dynamic_cast<Plugin*>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
+}
+
+// printf-style text of any length.
+template <typename... Args>
+std::string Format(const char* format, Args... args)
+{
+    int length = std::snprintf(nullptr, 0, format, args...);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(&text[0], text.size(), format, args...);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// The channel's login tokens for the server; empty without that channel's plugin.
+template <typename Plugin>
+std::string TokenJson()
+{
+    const Plugin* plugin = AccountPluginAs<Plugin>();
+    if (plugin == nullptr)
+        return Format("{\"access_token\":\"%s\",\"refresh_token\":\"%s\"}", "", "");
+    return Format("{\"access_token\":\"%s\",\"refresh_token\":\"%s\"}", plugin->m_strWord.c_str(),
+                  plugin->m_strPort.c_str());
+}
+
+std::string MeiZuGoodsJson(float priceRmb, const std::string& productId, int quantity, const std::string& productName)
+{
+    const CQRVProxyPluginMeiZu* meizu = AccountPluginAs<CQRVProxyPluginMeiZu>();
+    const std::string unit = meizu != nullptr ? meizu->m_strUnit : std::string();
+    const std::string subject =
+        meizu != nullptr ? meizu->m_strSubjectPrefix + QRVProxyStringUtil::IntToStr(quantity) + unit + productName
+                         : std::string();
+    const float amount = static_cast<float>(quantity) * priceRmb;
+    return Format("{\"buyCount\":\"%d\",\"amount\":\"%.1f\",\"productId\":\"%s\",\"productBody\":\"%s\","
+                  "\"productSubject\":\"%s\",\"productUnit\":\"%s\",\"perPrice\":\"%.1f\",\"payType\":\"0\"}",
+                  quantity, static_cast<double>(amount), productId.c_str(), productName.c_str(), subject.c_str(),
+                  unit.c_str(), static_cast<double>(priceRmb));
+}
+
+void ApplyMeiZuReply(const Json::Value& ext)
+{
+    QRVProxyCore* core = Core();
+    const std::string sign = JsonString(ext, "sign");
+    const std::string signType = JsonString(ext, "signType");
+    const std::string createTime = JsonString(ext, "createTime");
+    core->Log("strSign = " + sign);
+    core->Log("strSignType = " + signType);
+    core->Log("strCreateTime = " + createTime);
+    if (CQRVProxyPluginMeiZu* meizu = AccountPluginAs<CQRVProxyPluginMeiZu>()) {
+        meizu->m_strSign = sign;
+        meizu->m_strSignType = signType;
+        meizu->m_strCreateTime = createTime;
+    }
+}
+
+void ApplyXMWanReply(const Json::Value& ext)
+{
+    QRVProxyCore* core = Core();
+    const std::string accessToken = JsonString(ext, "at");
+    const std::string refreshToken = JsonString(ext, "rt");
+    const std::string serial = JsonString(ext, "serial");
+    const std::string amount = QRVProxyStringUtil::IntToStr(JsonInt(ext, "amount"));
+    const std::string cost = QRVProxyStringUtil::IntToStr(JsonInt(ext, "cost"));
+    const std::string appUserId = JsonString(ext, "app_user_id");
+    const std::string appOrderId = JsonString(ext, "app_order_id");
+    const std::string appExt1 = JsonString(ext, "app_ext1");
+    const std::string appExt2 = JsonString(ext, "app_ext2");
+    core->Log("strSerial = " + serial);
+    core->Log("strAmount = " + amount);
+    core->Log("strCost = " + cost);
+    core->Log("strAppUserID = " + appUserId);
+    core->Log("strOrderID = " + appOrderId);
+    core->Log("strAppExt1 = " + appExt1);
+    core->Log("strAppExt2 = " + appExt2);
+    CQRVProxyPluginXMWan* xmwan = AccountPluginAs<CQRVProxyPluginXMWan>();
+    if (xmwan == nullptr)
+        return;
+    if (!accessToken.empty())
+        xmwan->m_strWord = accessToken;
+    if (!refreshToken.empty())
+        xmwan->m_strPort = refreshToken;
+    xmwan->m_strSerial = serial;
+    xmwan->m_strAmount = amount;
+    xmwan->m_strAppUserID = appUserId;
+    xmwan->m_strAppOrderID = appOrderId;
+    xmwan->m_strAppExt1 = appExt1;
+    xmwan->m_strAppExt2 = appExt2;
+    xmwan->m_strCost = cost;
+}
+
 }  // namespace
 
-bool OrderExtrasFor(const std::string& channelKey, float /*priceRmb*/, const std::string& /*productId*/,
-                    int /*quantity*/, const std::string& productName, OrderRequestExtras& extras)
+bool OrderExtrasFor(const std::string& channelKey, float priceRmb, const std::string& productId, int quantity,
+                    const std::string& productName, OrderRequestExtras& extras)
 {
     extras = OrderRequestExtras();
     if (channelKey.empty())
         return true;
+    if (channelKey == kChannelZolAndroid360) {
+        extras.strExt = TokenJson<CQRVProxyPlugin360>();
+        return true;
+    }
+    if (channelKey == kChannelZolAndroidJoloplay) {
+        CQRVProxyPluginJoloPlay* jolo = AccountPluginAs<CQRVProxyPluginJoloPlay>();
+        extras.strExt = jolo != nullptr ? jolo->GetOrder() : std::string();
+        Core()->Log("strOrderExt:" + extras.strExt);
+        extras.strChannel = channelKey;
+        return true;
+    }
+    if (channelKey == kChannelZolAndroidXmwan || channelKey == kChannelZolAndroidEgame2 ||
+        channelKey == kChannelZolAndroidCoolpad2) {
+        if (channelKey == kChannelZolAndroidXmwan)
+            extras.strExt = TokenJson<CQRVProxyPluginXMWan>();
+        else if (channelKey == kChannelZolAndroidEgame2)
+            extras.strExt = TokenJson<CQRVProxyPluginEgame2>();
+        else
+            extras.strExt = TokenJson<CQRVProxyPluginCoolpad2>();
+        extras.strChannel = channelKey;
+        return true;
+    }
+    if (channelKey == kChannelZolAndroidMeizu) {
+        extras.strExt = MeiZuGoodsJson(priceRmb, productId, quantity, productName);
+        extras.strChannel = channelKey;
+        return true;
+    }
     if (channelKey == kChannelZolAndroidJinli || channelKey == kChannelZolIosHaima3) {
         extras.strChannel = channelKey;
         return true;
@@ -60,6 +187,10 @@ void ApplyOrderReply(const std::string& channel, const Json::Value& reply, const
     } else if (channel == kChannelZolAndroidVivo) {
         serial = JsonString(ext, "accessKey") + ";" + JsonString(ext, "orderNumber") + ";" + JsonString(ext, "price");
         core->Log(OrderSerialForLog(channel, serial));
+    } else if (channel == kChannelZolAndroidMeizu) {
+        ApplyMeiZuReply(ext);
+    } else if (channel == kChannelZolAndroidXmwan) {
+        ApplyXMWanReply(ext);
     } else if (channel == kChannelZolIosHaima3) {
         serial = JsonString(ext, "transid");
     } else if (channel == kChannelZolAndroidTx) {
@@ -80,7 +211,8 @@ bool ParseJsonObject(const std::string& text, Json::Value& root)
 {
     if (text.empty())
         return false;
-    Json::CharReaderBuilder builder;
+    // Building the reader's settings costs more than a short reply's parse.
+    static const Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))

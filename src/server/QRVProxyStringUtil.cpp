@@ -1,7 +1,6 @@
 #include "server/QRVProxyStringUtil.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace QRVProxy {
 
@@ -48,9 +47,7 @@ bool QRVProxyStringUtil::ParseString2Short(const std::string& text, short& value
 
 std::string QRVProxyStringUtil::IntToStr(const int& value)
 {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+    return std::to_string(value);  // the text a stream insertion gives, without the stream
 }
 
 int QRVProxyStringUtil::Parse2Tokens(std::string text, const std::string& separator, std::vector<std::string>& tokens)
