@@ -121,3 +121,30 @@ TEST_F(LoginExchange, SecretsNeverReachTheLog)
 }
 
 }  // namespace
+
+namespace {
+
+class StoreReport : public qrvtest::BridgeFixture {};
+
+TEST_F(StoreReport, BodyValuesAreEncodedForTheServersFormDecoding)
+{
+    ASSERT_EQ(luaL_dostring(L, R"(
+        function sync(c, u, b)
+            log[#log + 1] = table.concat({"sync", c, u, b}, " ")
+            return '{"code":"0","obj":"s-1"}'
+        end)"),
+              0);
+    InitLua("appstore");
+    QRVProxyUtil::SetServerID("7");
+    QRVProxyUtil::SetRoleName("A&B");
+    QRVProxyStoreTransaction transaction{"t=1", "pid", "ab+/c=", 2};
+    Core()->m_pTransaction = &transaction;
+    EXPECT_EQ(QRVProxyUtil::QueryProductAppSotreOrder(1, "KR"), "s-1");
+    EXPECT_THAT(Recorded(),
+                ElementsAre("sync conn_http_order http://srv/app/svc/imprestIOS.do pSID=7&roleid=&rolename=A%26B"
+                            "&passport=&channel=c&type=1&item=pid&itemnum=2&otherno=t%3D1&receipt=ab%2B%2Fc%3D"
+                            "&device=d&mac=m&model=x&country=KR"));
+    Core()->m_pTransaction = nullptr;
+}
+
+}  // namespace
