@@ -12,6 +12,24 @@
 
 namespace qrvtest {
 
+// The strings of the array in a Lua global, in order.
+inline std::vector<std::string> LuaStrings(lua_State* L, const char* global)
+{
+    std::vector<std::string> lines;
+    lua_getglobal(L, global);
+    for (int i = 1;; ++i) {
+        lua_rawgeti(L, -1, i);
+        if (lua_isnil(L, -1)) {
+            lua_pop(L, 1);
+            break;
+        }
+        lines.push_back(lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return lines;
+}
+
 class BridgeFixture : public CoreFixture {
 protected:
     void SetUp() override
@@ -50,22 +68,7 @@ protected:
                                              0);
     }
 
-    std::vector<std::string> Recorded()
-    {
-        std::vector<std::string> lines;
-        lua_getglobal(L, "log");
-        for (int i = 1;; ++i) {
-            lua_rawgeti(L, -1, i);
-            if (lua_isnil(L, -1)) {
-                lua_pop(L, 1);
-                break;
-            }
-            lines.push_back(lua_tostring(L, -1));
-            lua_pop(L, 1);
-        }
-        lua_pop(L, 1);
-        return lines;
-    }
+    std::vector<std::string> Recorded() { return LuaStrings(L, "log"); }
 
     void ClearRecorded() { luaL_dostring(L, "log = {}"); }
 

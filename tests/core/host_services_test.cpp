@@ -1,11 +1,6 @@
 #include <gmock/gmock.h>
 
-extern "C" {
-#include <lauxlib.h>
-#include <lualib.h>
-}
-
-#include "support/CoreFixture.h"
+#include "BridgeFixture.h"
 
 using namespace QRVProxy;
 using testing::ElementsAre;
@@ -87,22 +82,7 @@ protected:
                                    Ref("read"));
     }
 
-    std::vector<std::string> LuaCalls()
-    {
-        std::vector<std::string> calls;
-        lua_getglobal(L, "calls");
-        for (int i = 1;; ++i) {
-            lua_rawgeti(L, -1, i);
-            if (lua_isnil(L, -1)) {
-                lua_pop(L, 1);
-                break;
-            }
-            calls.push_back(lua_tostring(L, -1));
-            lua_pop(L, 1);
-        }
-        lua_pop(L, 1);
-        return calls;
-    }
+    std::vector<std::string> LuaCalls() { return qrvtest::LuaStrings(L, "calls"); }
 
     lua_State* L = nullptr;
 };
