@@ -1,0 +1,165 @@
+// The natives of base.proxy.QRVProxyJniMethod that turn a Java-side outcome
+// into an event for the game, store a value for the game, or hand the role
+// and server data back to Java. They run on the calling Java thread; an event
+// reaches the game before the native returns, and is dropped while the game
+// has no bridge.
+#include <jni.h>
+
+#include <string>
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+#include "jni/QRVProxyJniHelper.h"
+
+namespace QRVProxy {
+namespace {
+
+QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
+
+void RaiseEvent(const char* log, const std::string& event, const std::string& data)
+{
+    Core()->Log(log);
+    Core()->OnProxyToGameEvent(event, data);
+}
+
+// A new local Java string with the core value's bytes. Null only when the VM
+// is out of memory; that error is cleared so that Java sees no exception.
+jstring CoreValue(JNIEnv* env, std::string QRVProxyCore::*member)
+{
+    const std::string value = Core()->*member;
+    jstring result = env->NewStringUTF(value.c_str());
+    if (result == nullptr)
+        env->ExceptionClear();
+    return result;
+}
+
+}  // namespace
+}  // namespace QRVProxy
+
+using QRVProxy::Core;
+using QRVProxy::CoreValue;
+using QRVProxy::QRVProxyCore;
+using QRVProxy::QRVProxyJniHelper;
+using QRVProxy::QRVProxyUtil;
+using QRVProxy::RaiseEvent;
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnInitFinish(JNIEnv*, jclass)
+{
+    RaiseEvent("nativeOnInitFinish", QRVProxy::kEventInitFinish, "");
+}
+
+// The login result arrives with the credentials, through nativeSetPortAndWord.
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnLoginFinish(JNIEnv*, jclass) {}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnLoginFail(JNIEnv*, jclass)
+{
+    RaiseEvent("QRVProxyJniMethod_nativeOnLoginFail", QRVProxy::kEventLoginFail, "login_fail");
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnUserLogout(JNIEnv*, jclass)
+{
+    RaiseEvent("nativeOnUserLogout", QRVProxy::kEventLogoutFinish, "");
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnCashFinish(JNIEnv*, jclass)
+{
+    RaiseEvent("nativeOnCashFinish", QRVProxy::kEventCashFinish, "");
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnExitGame(JNIEnv*, jclass)
+{
+    RaiseEvent("QRVProxyJniMethod_nativeOnExitGame", QRVProxy::kEventExitGame, "game_exit");
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnExitAdConfirm(JNIEnv*, jclass)
+{
+    RaiseEvent("nativeOnExitAdConfirm", QRVProxy::kEventExitadConfirm, "");
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnUnBindAll(JNIEnv*, jclass)
+{
+    RaiseEvent("QRVProxyJniMethod_nativeOnUnBindAll", QRVProxy::kEventUnbindAll, "unbindall");
+}
+
+// The game reads the action from the facade when the event arrives.
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnBindAction(JNIEnv*, jclass, jstring action)
+{
+    Core()->Log("QRVProxyJniMethod_nativeOnBindAction");
+    QRVProxyUtil::s_strBindAction = QRVProxyJniHelper::jstring2string(action);
+    Core()->OnProxyToGameEvent(QRVProxy::kEventBindAction, "BIND_ACTION");
+}
+
+// The token goes to the game only; it is never logged.
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetXGPushToken(JNIEnv*, jclass, jstring token)
+{
+    RaiseEvent("nativeSetXGPushToken", QRVProxy::kEventPushToken, QRVProxyJniHelper::jstring2string(token));
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetOperator(JNIEnv*, jclass, jstring op)
+{
+    QRVProxyUtil::s_strOperator = QRVProxyJniHelper::jstring2string(op);
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPlugins(JNIEnv*, jclass, jstring plugins)
+{
+    QRVProxyUtil::s_strPlugins = QRVProxyJniHelper::jstring2string(plugins);
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetUseSDK(JNIEnv*, jclass, jint useSDK)
+{
+    QRVProxyUtil::s_nUseSDK = useSDK;
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetServerID(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strServerID);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetServerName(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strServerName);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleID(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strRoleID);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleName(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strRoleName);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleLevel(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strRoleLevel);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleBalance(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strRoleBalance);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleVIP(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strRoleVIP);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleParty(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strRoleParty);
+}
+
+JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetTotalPay(JNIEnv* env, jclass)
+{
+    return CoreValue(env, &QRVProxyCore::m_strTotalPay);
+}
+
+}  // extern "C"

@@ -1,0 +1,145 @@
+// The natives of base.proxy.QRVProxyJniMethod that hand a Java-side result
+// to the current account or share plugin, and the 3816 activity's share
+// native. A missing plugin or a plugin of another class ends the call quietly.
+#include <jni.h>
+
+#include <string>
+
+#include "channels/QRVProxyAndroidChannels.h"
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "jni/QRVProxyJniHelper.h"
+#include "plugin/CQRVProxyPluginManager.h"
+
+namespace QRVProxy {
+namespace {
+
+QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
+
+CQRVProxyPluginManager* Manager()
+{
+    return CQRVProxyPluginManager::Instance();
+}
+
+std::string AccountPluginName()
+{
+    const char* name = Manager()->GetAccPluginName();
+    return name != nullptr ? name : "";
+}
+
+template <typename Plugin>
+void ShowPayViewOf(IQRVProxyAccountPluginProtocol* account)
+{
+    if (auto* plugin = dynamic_cast<Plugin*>(account))
+        plugin->ShowPayView();
+}
+
+// The channels whose SDK asks for the order only once its own pay view is
+// up, and how their account plugin shows it.
+struct PayViewRoute {
+    const std::string& channel;
+    void (*showPayView)(IQRVProxyAccountPluginProtocol* account);  // null: nothing to show yet
+};
+
+// clang-format off
+const PayViewRoute kPayViewRoutes[] = {
+    {kChannelZolAndroidJoloplay, &ShowPayViewOf<CQRVProxyPluginJoloPlay>},
+    {kChannelZolAndroidTx,       &ShowPayViewOf<CQRVProxyPluginTx>},
+    {kChannelZolAndroid,         nullptr},  // CQRVProxyPluginHV, once the platform plugin is built
+    {kChannelKqGoogleplay,       nullptr},  // CQRVProxyPluginHV_TW, likewise
+};
+// clang-format on
+
+}  // namespace
+}  // namespace QRVProxy
+
+using QRVProxy::AccountPluginName;
+using QRVProxy::Core;
+using QRVProxy::IQRVProxyAccountPluginProtocol;
+using QRVProxy::IQRVProxyBlogPluginProtocol;
+using QRVProxy::Manager;
+using QRVProxy::QRVProxyJniHelper;
+
+extern "C" {
+
+// The vendor SDK's login credentials: the login verification sends them to
+// the game server. Never logged.
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPortAndWord(JNIEnv*, jclass, jstring port,
+                                                                              jstring word)
+{
+    Core()->Log("nativeSetPortAndWord");
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    std::string strPort = QRVProxyJniHelper::jstring2string(port);
+    std::string strWord = QRVProxyJniHelper::jstring2string(word);
+    if (auto* plugin = dynamic_cast<QRVProxy::CQRVProxyPlugin*>(account)) {
+        plugin->m_strPort = std::move(strPort);
+        plugin->m_strWord = std::move(strWord);
+    } else {
+        Core()->Log("pPlugin is null");
+    }
+    Core()->OnProxyToGameEvent(QRVProxy::kEventLoginFinish, "");
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePayOrderCallBack(JNIEnv*, jclass)
+{
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    const std::string name = AccountPluginName();
+    for (const QRVProxy::PayViewRoute& route : QRVProxy::kPayViewRoutes) {
+        if (name != route.channel)
+            continue;
+        if (route.showPayView != nullptr)
+            route.showPayView(account);
+        return;
+    }
+}
+
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeShareResult(JNIEnv*, jclass)
+{
+    IQRVProxyBlogPluginProtocol* share = Manager()->m_pBlogPlugin;
+    if (share == nullptr) {
+        Core()->Log("send event to game share");
+        Core()->OnProxyToGameEvent(QRVProxy::kEventBlogResult, "SHARE");
+        return;
+    }
+    if (Manager()->m_pAccountPlugin == nullptr)
+        return;
+    const std::string name = AccountPluginName();
+    if (name == QRVProxy::kChannelEfunAndroid) {
+        Core()->Log("efun plugin start share result");
+        share->OnShareResult(QRVProxy::kChannelEfunAndroid);
+    } else if (name == QRVProxy::kChannelEfunAndroida) {
+        Core()->Log("efuna plugin start share result");
+        share->OnShareResult(QRVProxy::kChannelEfunAndroida);
+    } else {
+        Core()->Log("on share result to game other");
+        share->OnShareResult(name);
+    }
+}
+
+// Only the HV platform plugin creates wish orders (CQRVProxyPluginHV's
+// CreateOrderNoForWish(priceRmb, priceYuanbao, first, quantity, second));
+// until that plugin is built, every account plugin ignores the call. The
+// manager is created here all the same.
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallback(JNIEnv*, jclass, jstring /*first*/,
+                                                                                   jfloat /*priceRmb*/,
+                                                                                   jfloat /*priceYuanbao*/,
+                                                                                   jint /*quantity*/,
+                                                                                   jstring /*second*/)
+{
+    if (Manager()->m_pAccountPlugin == nullptr)
+        return;
+}
+
+// Declared by the 3816 platform build's activity; the share result reaches
+// no plugin from here.
+JNIEXPORT void JNICALL Java_com_platform3816_kemuta_solvei_OrvaneActivity_nativeFBShareResult(JNIEnv*, jobject) {}
+
+}  // extern "C"

@@ -1,0 +1,132 @@
+// Calls the natives of base.proxy.QRVProxyJniMethod the way the app does: as
+// static methods of that Java class, resolved by the JVM from the library's
+// exports. A fresh proxy per test; initialise it with InitGame to give it a
+// game bridge that records every event.
+#ifndef QRV_TESTS_JNI_NATIVESFIXTURE_H
+#define QRV_TESTS_JNI_NATIVESFIXTURE_H
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/QRVProxyGameProxyBridge.h"
+#include "support/CoreFixture.h"
+#include "support/JvmFixture.h"
+#include "support/LogCapture.h"
+
+namespace qrvtest {
+
+struct GameEvent {
+    std::string event;
+    std::string data;
+};
+
+inline bool operator==(const GameEvent& a, const GameEvent& b)
+{
+    return a.event == b.event && a.data == b.data;
+}
+
+inline void PrintTo(const GameEvent& e, std::ostream* os)
+{
+    *os << "{" << e.event << ", \"" << e.data << "\"}";
+}
+
+class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
+public:
+    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
+    {
+        m_events.push_back({event, data});
+    }
+
+    std::vector<GameEvent> m_events;
+};
+
+class NativesFixture : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        m_pEnv = Jvm::Env();
+        CoreFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        for (jobject text : m_texts) m_pEnv->DeleteLocalRef(text);
+        m_texts.clear();
+        CoreFixture::TearDown();
+    }
+
+    // InitProxy with the recording bridge; the start-up's log lines are dropped.
+    void InitGame()
+    {
+        InitWithPlugins("", &m_bridge);
+        ClearLog();
+    }
+
+    // A Java string that lives until the test ends; null for a null text.
+    jstring JavaText(const char* text)
+    {
+        if (text == nullptr)
+            return nullptr;
+        jstring result = m_pEnv->NewStringUTF(text);
+        m_texts.push_back(result);
+        return result;
+    }
+
+    template <typename... Args>
+    void CallNative(const char* className, const char* name, const char* signature, Args... args)
+    {
+        jclass cls = Jvm::FindClass(className);
+        ASSERT_NE(cls, nullptr);
+        jmethodID method = m_pEnv->GetStaticMethodID(cls, name, signature);
+        ASSERT_NE(method, nullptr) << name << signature;
+        m_pEnv->CallStaticVoidMethod(cls, method, args...);
+        ExpectNoPendingException(m_pEnv);
+        m_pEnv->DeleteLocalRef(cls);
+    }
+
+    template <typename... Args>
+    void Call(const char* name, const char* signature, Args... args)
+    {
+        CallNative("base/proxy/QRVProxyJniMethod", name, signature, args...);
+    }
+
+    // A "()Ljava/lang/String;" native; a null result fails the test.
+    std::string CallGetter(const char* name)
+    {
+        jclass cls = Jvm::FindClass("base/proxy/QRVProxyJniMethod");
+        jmethodID method = m_pEnv->GetStaticMethodID(cls, name, "()Ljava/lang/String;");
+        EXPECT_NE(method, nullptr) << name;
+        if (method == nullptr) {
+            m_pEnv->ExceptionClear();
+            m_pEnv->DeleteLocalRef(cls);
+            return "<no such native>";
+        }
+        auto value = static_cast<jstring>(m_pEnv->CallStaticObjectMethod(cls, method));
+        ExpectNoPendingException(m_pEnv);
+        m_pEnv->DeleteLocalRef(cls);
+        EXPECT_NE(value, nullptr) << name;
+        if (value == nullptr)
+            return "<null>";
+        const char* chars = m_pEnv->GetStringUTFChars(value, nullptr);
+        std::string text(chars);
+        m_pEnv->ReleaseStringUTFChars(value, chars);
+        m_pEnv->DeleteLocalRef(value);
+        return text;
+    }
+
+    std::vector<GameEvent>& Events() { return m_bridge.m_events; }
+
+    JNIEnv* m_pEnv = nullptr;
+    RecordingBridge m_bridge;
+
+private:
+    std::vector<jobject> m_texts;
+};
+
+}  // namespace qrvtest
+
+#endif
