@@ -24,6 +24,9 @@ protected:
 
     static void Fresh()
     {
+        // A test's own bridge may be gone already; the core must not touch it again.
+        if (QRVProxy::QRVProxyCore* core = QRVProxy::CSingleT<QRVProxy::QRVProxyCore>::ms_pObject)
+            core->m_pBridge = nullptr;
         QRVProxy::QRVProxyUtil::SetLogoutFromGame(false);
         QRVProxy::QRVProxyUtil::DestroyProxy();
         PluginCalls().clear();
