@@ -20,8 +20,9 @@ private:
 };
 
 // Screen orientation handed over at initialisation; which value means
-// portrait is fixed by the vendor SDKs behind the mediators.
-enum DeviceOrientation {
+// portrait is fixed by the vendor SDKs behind the mediators. Any int is kept
+// as it came (some channels map other values themselves), hence the fixed type.
+enum DeviceOrientation : int {
     kDeviceOrientationFirst = 0,
     kDeviceOrientationSecond = 1,
 };

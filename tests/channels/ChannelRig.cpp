@@ -1,0 +1,228 @@
+#include "ChannelRig.h"
+
+#include <cctype>
+
+#include "core/QRVProxyUtil.h"
+#include "support/JvmFixture.h"
+#include "support/LogCapture.h"
+
+using QRVProxy::QRVProxyParams;
+using QRVProxy::QRVProxyUtil;
+
+namespace qrvtest {
+
+const char* const kOrderReply = R"({"code":"0","obj":"ord-1","msg":"msg-1","ext":{)"
+                                R"("submit_time":"st-1","transid":"tr-1","at":"at-secret-1","rt":"rt-secret-1",)"
+                                R"("accessKey":"ak-1","orderNumber":"on-1","price":"pr-1",)"
+                                R"("sign":"sg-1","signType":"stp-1","createTime":"ct-1",)"
+                                R"("serial":"xs-1","amount":650,"cost":600,"app_user_id":"au-1",)"
+                                R"("app_order_id":"ao-1","app_ext1":"e1-1","app_ext2":"e2-1"}})";
+
+namespace {
+
+// kOrderReply's "ext" members as the plugins read them.
+const std::map<std::string, std::string> kOrderReplyExt = {
+    {"submit_time", "st-1"}, {"transid", "tr-1"},     {"at", "at-secret-1"},    {"rt", "rt-secret-1"},
+    {"accessKey", "ak-1"},   {"orderNumber", "on-1"}, {"price", "pr-1"},        {"sign", "sg-1"},
+    {"signType", "stp-1"},   {"createTime", "ct-1"},  {"serial", "xs-1"},       {"amount", "650"},
+    {"cost", "600"},         {"app_user_id", "au-1"}, {"app_order_id", "ao-1"}, {"app_ext1", "e1-1"},
+    {"app_ext2", "e2-1"},
+};
+
+const char* const kLoginWord = "word-7";
+const char* const kLoginPort = "port-7";
+const char* const kNotifyUrl = "http://notify.example/9";
+
+std::vector<std::string> s_vecUrls;
+std::string s_strReply;
+
+bool Transfer(const std::string&, const std::string& url, std::string& reply)
+{
+    s_vecUrls.push_back(url);
+    reply = s_strReply;
+    return true;
+}
+
+// Init keys whose values the log must never show.
+bool IsSecretKey(const std::string& key)
+{
+    return key.find("key") != std::string::npos || key.find("secret") != std::string::npos;
+}
+
+// Request values are percent-encoded: unreserved bytes stay, a space is '+'.
+std::string Encoded(const std::string& text)
+{
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+void Fresh()
+{
+    QRVProxyUtil::SetLogoutFromGame(false);
+    QRVProxyUtil::DestroyProxy();
+    QRVProxyUtil::s_IsOfflineGame = false;
+    s_vecUrls.clear();
+    s_strReply = kOrderReply;
+}
+
+}  // namespace
+
+void ChannelRig::SetUp()
+{
+    Jvm::Env();
+    Fresh();
+    RegisterSecret(kLoginWord);
+    RegisterSecret(kLoginPort);
+    RegisterSecret(kOrderReplyExt.at("at"));
+    RegisterSecret(kOrderReplyExt.at("rt"));
+}
+
+void ChannelRig::TearDown()
+{
+    Fresh();
+    ExpectNoPendingException(Jvm::Env());
+}
+
+void ChannelRig::Start(const ChannelMember& member, const std::string& id, int orientation)
+{
+    Start(id, orientation, InitParams(member, id));
+}
+
+void ChannelRig::Start(const std::string& id, int orientation, const QRVProxyParams& params)
+{
+    Boot(id, orientation);
+    QRVProxyUtil::InitPlugins(params);
+    // These go to the account plugin, which exists once InitPlugins ran.
+    QRVProxyUtil::SetNotifyUrl(kNotifyUrl);
+    QRVProxyUtil::SetAccessToken(kLoginWord);
+    QRVProxyUtil::SetRefreshToken(kLoginPort);
+}
+
+void ChannelRig::Boot(const std::string& id, int orientation)
+{
+    Fresh();
+    m_bridge.m_vecEvents.clear();
+    QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", id, id, &m_bridge, &Transfer,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            static_cast<QRVProxy::DeviceOrientation>(orientation));
+    QRVProxyUtil::SetServerID("s-9");
+    QRVProxyUtil::SetServerName("sn-9");
+    QRVProxyUtil::SetRoleID("r-9");
+    QRVProxyUtil::SetRoleName("rn-9");
+    QRVProxyUtil::SetRoleLevel("rl-9");
+    QRVProxyUtil::SetPassport("pp-9");
+}
+
+void ChannelRig::Pay(const std::string& priceRmb)
+{
+    QRVProxyParams params;
+    params.AddParam("iap_product_price_rmb", priceRmb);
+    params.AddParam("iap_product_price_yuanbao", "65");
+    params.AddParam("iap_product_id", "gem");
+    params.AddParam("iap_product_quantity", "2");
+    params.AddParam("iap_product_name", "Gems");
+    Send("event_pay", params);
+}
+
+void ChannelRig::Send(const std::string& event, const QRVProxyParams& params)
+{
+    QRVProxyUtil::OnGameToProxyEvent(event, params);
+}
+
+QRVProxyParams ChannelRig::InitParams(const ChannelMember& member, const std::string& id)
+{
+    QRVProxyParams params;
+    params.AddParam("PluginName", id);
+    for (const auto& [key, value] : Values(member).params) {
+        params.AddParam(key, value);
+        if (IsSecretKey(key))
+            RegisterSecret(value);
+    }
+    return params;
+}
+
+ChannelValues ChannelRig::Values(const ChannelMember& member, int orientation)
+{
+    ChannelValues v;
+    // Text keys read "v-<key>"; numeric ones count up from 301.
+    int number = 301;
+    for (const std::string& arg : member.init.args) {
+        if (arg.compare(0, 6, "param:") == 0)
+            v.params[arg.substr(6)] = "v-" + arg.substr(6);
+        else if (arg.compare(0, 4, "int:") == 0)
+            v.params[arg.substr(4)] = std::to_string(number++);
+    }
+    const bool zeroOrOne = orientation == 0 || orientation == 1;
+    v.named = {
+        {"Orientation", std::to_string(orientation)},
+        {"IsOrientation1", orientation == 1 ? "1" : "0"},
+        {"Orientation01", zeroOrOne ? std::to_string(orientation) : "-1"},
+        {"Orientation01or4", zeroOrOne ? std::to_string(orientation) : "4"},
+        {"PriceRmb", "6.5"},
+        {"IntPriceRmb", "6"},
+        {"ProductId", "gem"},
+        {"Quantity", "2"},
+        {"ProductName", "Gems"},
+        {"Obj", "ord-1"},
+        {"ServerID", "s-9"},
+        {"ServerName", "sn-9"},
+        {"RoleID", "r-9"},
+        {"RoleName", "rn-9"},
+        {"RoleLevel", "rl-9"},
+        {"Passport", "pp-9"},
+        {"LoginWord", kLoginWord},
+        {"NotifyUrl", kNotifyUrl},
+        {"StatName", "stat-1"},
+        {"ShareTitle", "title-1"},
+        {"ShareContent", "content-1"},
+        {"ShareImage", "image-1"},
+        {"ShareUrl", "url-1"},
+    };
+    v.ext = kOrderReplyExt;
+    if (member.ordered)
+        v.named["OrderSerial"] = Evaluate(member.orderSerial, v);
+    return v;
+}
+
+std::vector<JavaCall> ChannelRig::Expected(const ChannelMember& member, const std::vector<ChannelCall>& calls,
+                                           const ChannelValues& values)
+{
+    std::vector<JavaCall> expected;
+    for (const ChannelCall& call : calls) {
+        JavaCall java{member.mediator, call.method, {}};
+        for (const std::string& arg : call.args) java.args.push_back(Evaluate(arg, values));
+        expected.push_back(java);
+    }
+    return expected;
+}
+
+std::string ChannelRig::ExpectedOrderUrl(const ChannelMember& member, const std::string& id)
+{
+    const std::string itemName = member.orderTag == "zol_android_jinli" ? "&itemname=Gems" : "";
+    return "http://srv/app/svc/createOrder.do?pSID=s-9&roleid=r-9&rolename=rn-9&passport=pp-9&channel=" + id +
+           "&cash=6&money=65&item=gem" + itemName + "&itemnum=2&device=d&mac=m&model=x&ext=" + Encoded(member.orderExt);
+}
+
+std::vector<std::string>& ChannelRig::Urls()
+{
+    return s_vecUrls;
+}
+
+std::string& ChannelRig::Reply()
+{
+    return s_strReply;
+}
+
+}  // namespace qrvtest

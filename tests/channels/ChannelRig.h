@@ -1,0 +1,68 @@
+// One channel plugin on the real JVM: a fresh proxy started natively for a
+// channel id, a host whose synchronous transfer records every URL and
+// answers with an order reply, a bridge that records the game's events, and
+// the player data every channel test uses.
+#ifndef QRV_TESTS_CHANNELS_CHANNELRIG_H
+#define QRV_TESTS_CHANNELS_CHANNELRIG_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChannelTable.h"
+#include "core/QRVProxyGameProxyBridge.h"
+#include "core/QRVProxyParams.h"
+#include "support/JavaRecorder.h"
+
+namespace qrvtest {
+
+class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
+public:
+    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
+    {
+        m_vecEvents.emplace_back(event, data);
+    }
+
+    std::vector<std::pair<std::string, std::string>> m_vecEvents;
+};
+
+class ChannelRig : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh proxy for the id's plugin, initialised with every Init key of
+    // the member set, the player data and the login word, port and notify URL.
+    void Start(const ChannelMember& member, const std::string& id, int orientation = 1);
+    // The same with the Init parameters given.
+    void Start(const std::string& id, int orientation, const QRVProxy::QRVProxyParams& params);
+    // A fresh proxy listing the id, with the player data set; no plugin yet.
+    void Boot(const std::string& id, int orientation = 1);
+
+    // "event_pay" for 2 "gem" "Gems" at priceRmb RMB and 65 yuanbao.
+    static void Pay(const std::string& priceRmb = "6.5");
+    static void Send(const std::string& event, const QRVProxy::QRVProxyParams& params = {});
+
+    // Every Init key of the member set to its own value (see InitValues).
+    static QRVProxy::QRVProxyParams InitParams(const ChannelMember& member, const std::string& id);
+    // What the member's expressions name, for the given orientation.
+    static ChannelValues Values(const ChannelMember& member, int orientation = 1);
+    static std::vector<JavaCall> Expected(const ChannelMember& member, const std::vector<ChannelCall>& calls,
+                                          const ChannelValues& values);
+    static std::string ExpectedOrderUrl(const ChannelMember& member, const std::string& id);
+
+    // URLs given to the host's synchronous transfer, and what it answers.
+    static std::vector<std::string>& Urls();
+    static std::string& Reply();
+
+    RecordingBridge m_bridge;
+};
+
+// The order reply every test gets unless it sets another.
+extern const char* const kOrderReply;
+
+}  // namespace qrvtest
+
+#endif
