@@ -1,6 +1,5 @@
 package example;
 
-import base.proxy.utils.QRVProxyUtils;
 import org.cocos2dx.lib.Cocos2dxActivity;
 
 /** Starts the app as Android would: load the library, create the activity. */
@@ -10,6 +9,5 @@ public final class Host {
     public static void start(String libraryPath) {
         System.load(libraryPath);
         new Cocos2dxActivity().onCreate();
-        QRVProxyUtils.register(() -> System.out.println("java   | mediator cleared its session"));
     }
 }

@@ -1,0 +1,208 @@
+-- The game, as far as the proxy sees it: one player's session, spoken to the
+-- proxy through the module "LuaQRVProxyList" (the class table QRVProxyUtil)
+-- alone. What a real engine would offer (HTTP, dialogs, a store on disk)
+-- comes from the host's "sandbox" table.
+local game = {}
+
+-- The channel configuration a build of the game carries: the channel id is
+-- also the plugin list, and its keys go to InitPluginsLua.
+game.channels = {
+    zol_android_xiaomi = {
+        xiaomi_app_id = "2882303761517000001",
+        xiaomi_app_key = "5711700000001",
+    },
+    zol_android_huawei = {
+        huawei_app_id = "100860001",
+        huawei_pay_id = "890086000102000001",
+        huawei_private_fb_key = "sandbox-fb-key",
+        huawei_pay_public_key = "sandbox-pay-public-key",
+        huawei_pay_private_key = "sandbox-pay-private-key",
+    },
+    zol_android_4399 = {
+        s4399_app_key = "sandbox-4399-app-key",
+    },
+}
+
+local APP_NAME = "sandbox"
+local SERVICE_PATH = "api"
+local SERVER_ID = "7"
+local ORIENTATION = 1
+local PRODUCT = {
+    iap_product_id = "gold_60",
+    iap_product_name = "60 Gold",
+    iap_product_price_rmb = "6",
+    iap_product_price_yuanbao = "60",
+    iap_product_quantity = "1",
+}
+
+-- The events the proxy raised during the current step, and the game
+-- server's answer to the login.
+local heard = {}
+local login_reply = nil
+
+local function sorted_keys(fields)
+    local keys = {}
+    for key in pairs(fields) do
+        keys[#keys + 1] = key
+    end
+    table.sort(keys)
+    return keys
+end
+
+-- A parameter map from the library; the caller releases it.
+local function new_params(fields)
+    local params = QRVProxyUtil:NewQRVProxyParams()
+    for _, key in ipairs(sorted_keys(fields)) do
+        params:AddParam(key, fields[key])
+    end
+    return params
+end
+
+-- Events reach the game before the call that caused them returns.
+local function send(event, fields)
+    fields = fields or {}
+    local shown = {}
+    for _, key in ipairs(sorted_keys(fields)) do
+        shown[#shown + 1] = key .. "=" .. fields[key]
+    end
+    sandbox.sent(event, table.concat(shown, " "))
+    heard = {}
+    local params = new_params(fields)
+    QRVProxyUtil:OnGameToProxyEventLua(event, params)
+    QRVProxyUtil:ReleaseQRVProxyParams(params)
+end
+
+-- The host functions handed to InitLuaProxy.
+
+local function get_string_sync(connection, url)
+    local reply = sandbox.http_get(connection, url)
+    -- The proxy only logs a login reply: the game takes it from here.
+    if connection == "conn_http_login" then
+        login_reply = reply
+    end
+    return reply
+end
+
+local function get_string_async(connection, url)
+    get_string_sync(connection, url)
+end
+
+local function show_waiting(show)
+    sandbox.host(show and "waiting view shown" or "waiting view hidden")
+end
+
+local function show_notification(text)
+    sandbox.show("notification", text)
+end
+
+local function show_error_box(text)
+    sandbox.show("error box", text)
+end
+
+local function on_proxy_event(event, data)
+    sandbox.received(event, data)
+    heard[event] = true
+end
+
+local function write_value(key, value)
+    sandbox.kv_write(key, value)
+end
+
+local function read_value(key)
+    return sandbox.kv_read(key)
+end
+
+-- The account the game server made of the channel login, or nil and why not.
+local function verified_account(reply)
+    if reply == nil or reply == "" then
+        return nil, "the game server did not answer"
+    end
+    local answer = sandbox.json(reply)
+    if type(answer) ~= "table" then
+        return nil, "the game server's answer is no JSON"
+    end
+    if answer.code ~= "0" or type(answer.obj) ~= "table" then
+        return nil, "the game server refused: " .. tostring(answer.msg)
+    end
+    return answer.obj
+end
+
+local function init_proxy(channel, server)
+    sandbox.game("InitLuaProxy for " .. channel .. ", game server " .. server)
+    QRVProxyUtil:InitLuaProxy(server, "http://" .. server, APP_NAME, "", SERVICE_PATH,
+        "sandbox-device-1", "02:00:00:00:00:01", "desktop", "1.0.0", channel, channel, ORIENTATION,
+        get_string_sync, get_string_async, show_waiting, show_notification, show_error_box,
+        nil, -- a sixth service the library accepts and never calls
+        on_proxy_event, write_value, read_value)
+
+    local fields = { PluginName = channel }
+    local count = 0
+    for key, value in pairs(game.channels[channel]) do
+        fields[key] = value
+        count = count + 1
+    end
+    -- The keys are the channel's secrets: counted, not shown.
+    sandbox.game("InitPluginsLua " .. channel .. " with " .. count .. " channel keys")
+    heard = {}
+    local params = new_params(fields)
+    QRVProxyUtil:InitPluginsLua(params)
+    QRVProxyUtil:ReleaseQRVProxyParams(params)
+    if not heard.event_init_finish then
+        sandbox.game("the channel SDK did not initialise")
+    end
+end
+
+-- First the channel SDK logs the player in, then the proxy has the game
+-- server verify that login.
+local function login()
+    send("event_login")
+    if not heard.event_login_finish then
+        sandbox.game("the channel SDK did not log the player in")
+    end
+    login_reply = nil
+    send("event_login", { server_id = SERVER_ID })
+    show_waiting(false)
+    local account, why = verified_account(login_reply)
+    if account == nil then
+        sandbox.game("login not verified: " .. why .. "; playing on as a guest")
+        return { uid = "guest" }
+    end
+    QRVProxyUtil:SetPassport(account.passport or "")
+    write_value("last_login", "uid " .. account.uid .. " on server " .. SERVER_ID)
+    sandbox.game("logged in: uid " .. account.uid .. ", passport " .. tostring(account.passport))
+    return account
+end
+
+local function buy()
+    send("event_pay", PRODUCT)
+    if heard.event_cash_finish then
+        sandbox.game("paid: the server credits " .. PRODUCT.iap_product_name .. " when the channel confirms")
+    else
+        sandbox.game("no payment result from the channel")
+    end
+end
+
+local function logout()
+    send("event_logout")
+    if heard.event_logout_finish then
+        sandbox.game("logged out; back to the title screen")
+        QRVProxyUtil:Reset()
+    end
+end
+
+-- host: { channel = channel id, server = "address:port" of the game server }
+function game.run(host)
+    local last = read_value("last_login")
+    sandbox.game(last ~= "" and ("last session on this device: " .. last) or "first session on this device")
+
+    init_proxy(host.channel, host.server)
+    local account = login()
+    send("event_enter_game", { server_id = SERVER_ID, role_id = "r-" .. account.uid, role_name = "Hero" })
+    send("event_game_login_finish")
+    buy()
+    logout()
+    QRVProxyUtil:DestroyProxy()
+    sandbox.game("quit")
+end
+
+return game

@@ -1,0 +1,96 @@
+package example;
+
+import base.proxy.QRVProxyJniMethod;
+import java.security.SecureRandom;
+
+/**
+ * A vendor SDK as the sandbox plays it: every dialog is answered at once, and
+ * each result goes back through the library's natives on the calling thread,
+ * the thread that owns the game's Lua state.
+ */
+public final class VendorSdk {
+    private static final SecureRandom s_random = new SecureRandom();
+
+    private final String name;
+    private final String userPrefix;
+    private boolean loggedIn;
+    private boolean debugMode;
+    private boolean paying;
+
+    public VendorSdk(String name, String userPrefix) {
+        this.name = name;
+        this.userPrefix = userPrefix;
+    }
+
+    public void say(String text) {
+        Console.line(name + ": " + text);
+    }
+
+    public void init(String detail) {
+        say("init " + detail + "... ready");
+        QRVProxyJniMethod.nativeOnInitFinish();
+    }
+
+    /** Logs a user in and hands the user id and session word to the library. */
+    public void login(String dialog) {
+        String user = userPrefix + "-" + (100000 + s_random.nextInt(900000));
+        String word = token();
+        Console.secret(user);
+        Console.secret(word);
+        loggedIn = true;
+        say(dialog + "... user logged in");
+        QRVProxyJniMethod.nativeSetPortAndWord(user, word);
+    }
+
+    public boolean isLogin() {
+        say("IsLogin -> " + loggedIn);
+        return loggedIn;
+    }
+
+    public void logout() {
+        loggedIn = false;
+        say("logout... user logged out");
+        QRVProxyJniMethod.nativeOnUserLogout();
+    }
+
+    public void pay(String what, String orderSerial) {
+        say("pay dialog: " + what + ", order " + orderSerial + "... paid");
+        QRVProxyJniMethod.nativeOnCashFinish();
+    }
+
+    public void setDebugMode(boolean on) {
+        debugMode = on;
+        say("debug mode " + on);
+    }
+
+    public boolean getDebugMode() {
+        say("debug mode? " + debugMode);
+        return debugMode;
+    }
+
+    public void setPaying(boolean on) {
+        paying = on;
+        say("paying " + on);
+    }
+
+    public boolean isPaying() {
+        say("paying? " + paying);
+        return paying;
+    }
+
+    /** The game logged out by itself: forget the user. */
+    public void clear() {
+        loggedIn = false;
+        say("session cleared");
+    }
+
+    private static String token() {
+        byte[] bytes = new byte[12];
+        s_random.nextBytes(bytes);
+        StringBuilder text = new StringBuilder();
+        for (byte b : bytes) {
+            text.append(String.format("%02x", b));
+        }
+        return text.toString();
+    }
+}

@@ -1,0 +1,137 @@
+// The desktop sandbox: one whole session of a Lua game with the library, on
+// a JVM that plays the device and its channel SDK, against a game server of
+// its own. It prints every step and checks that they came in the order the
+// scenario demands.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "game_server.h"
+#include "http_client.h"
+#include "java_host.h"
+#include "key_value_store.h"
+#include "lua_host.h"
+#include "session_check.h"
+
+using namespace QRVProxy::Sandbox;
+
+namespace {
+
+const char* const kDefaultChannel = "zol_android_xiaomi";
+
+struct Options {
+    std::string strChannel = kDefaultChannel;
+    std::string strStore = QRV_SANDBOX_STORE;
+    Scenario scenario;
+    bool bVerbose = false;
+};
+
+void Usage(FILE* to)
+{
+    std::fprintf(to,
+                 "usage: sandbox [--channel ID] [--refuse-order] [--no-server] [--verbose] [--store FILE]\n"
+                 "  --channel ID     the channel to play (default %s)\n"
+                 "  --refuse-order   the game server refuses to create the order\n"
+                 "  --no-server      no game server: every request finds nobody\n"
+                 "  --verbose        also show the library's own log lines\n"
+                 "  --store FILE     the host's key-value store (default %s)\n",
+                 kDefaultChannel, QRV_SANDBOX_STORE);
+}
+
+// The exit status when the sandbox stops here (help, a wrong option).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--channel" && hasValue) {
+            options.strChannel = argv[++i];
+        } else if (arg == "--store" && hasValue) {
+            options.strStore = argv[++i];
+        } else if (arg == "--refuse-order") {
+            options.scenario.bRefuseOrder = true;
+        } else if (arg == "--no-server") {
+            options.scenario.bNoServer = true;
+        } else if (arg == "--verbose") {
+            options.bVerbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            Usage(stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "sandbox: unknown or incomplete option %s\n", arg.c_str());
+            Usage(stderr);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+bool KnownChannel(const LuaHost& lua, const std::string& channel)
+{
+    const std::vector<std::string> known = lua.Channels();
+    for (const std::string& id : known) {
+        if (id == channel)
+            return true;
+    }
+    std::string list;
+    for (const std::string& id : known)
+        list += "\n  " + id;
+    std::fprintf(stderr, "sandbox: unknown channel \"%s\"; the game knows these channels:%s\n", channel.c_str(),
+                 list.c_str());
+    return false;
+}
+
+// The game server's address as the game is configured with it.
+std::string StartServer(const Scenario& scenario)
+{
+    if (scenario.bNoServer) {
+        const std::string address = "127.0.0.1:" + std::to_string(UnusedPort());
+        Say(Speaker::Server, "not started: nobody answers at " + address);
+        return address;
+    }
+    const int port = StartGameServer(scenario.bRefuseOrder);
+    if (port == 0)
+        return "";
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    Say(Speaker::Server,
+        std::string("listening on ") + address + (scenario.bRefuseOrder ? ", refusing every order" : ""));
+    return address;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (const std::optional<int> status = ParseOptions(argc, argv, options))
+        return *status;
+    SetVerbose(options.bVerbose);
+
+    KeyValueStore store(options.strStore);
+    LuaHost lua(store);
+    if (!lua.LoadGame(QRV_SANDBOX_SCRIPT))
+        return 1;
+    if (!KnownChannel(lua, options.strChannel))
+        return 2;
+
+    Say(Speaker::Host, "sandbox session for " + options.strChannel + "; key-value store " + store.Path());
+    InitHttp();
+    const std::string serverAddr = StartServer(options.scenario);
+    if (serverAddr.empty()) {
+        Say(Speaker::Host, "the game server could not start");
+        return 1;
+    }
+    if (!StartDevice(QRV_SANDBOX_CLASSPATH, QRV_SANDBOX_LIBRARY)) {
+        StopGameServer();
+        return 1;
+    }
+    Say(Speaker::Host, "JVM up with -Xcheck:jni; the library is loaded by System.load, the activity registered");
+
+    lua.OpenProxyModule();
+    const bool played = lua.RunSession(options.strChannel, serverAddr);
+    StopGameServer();
+    const bool asExpected = CheckSession(options.scenario);
+    return played && asExpected ? 0 : 1;
+}
