@@ -124,21 +124,45 @@ void StopGameServer()
     s_pServer.reset();
 }
 
-int UnusedPort()
+namespace {
+
+// A socket bound to a free port of 127.0.0.1, and that port; -1 and 0 when none.
+int BindFreePort(int& port)
 {
+    port = 0;
     const int sock = socket(AF_INET, SOCK_STREAM, 0);
     if (sock < 0)
-        return 0;
+        return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = 0;
     inet_pton(AF_INET, kHost, &address.sin_addr);
     socklen_t length = sizeof(address);
-    int port = 0;
     if (bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
         getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         port = ntohs(address.sin_port);
-    close(sock);
+    return sock;
+}
+
+}  // namespace
+
+int UnusedPort()
+{
+    int port = 0;
+    const int sock = BindFreePort(port);
+    if (sock >= 0)
+        close(sock);
+    return port;
+}
+
+int SilentPort()
+{
+    int port = 0;
+    const int sock = BindFreePort(port);
+    // Connections complete in the backlog and are never answered; the socket
+    // lives as long as the process.
+    if (sock < 0 || port == 0 || listen(sock, 8) != 0)
+        return 0;
     return port;
 }
 

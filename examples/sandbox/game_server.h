@@ -15,6 +15,9 @@ void StopGameServer();
 // A port on 127.0.0.1 where nobody listens, for a session without a server.
 int UnusedPort();
 
+// A port on 127.0.0.1 that takes connections and never answers them.
+int SilentPort();
+
 }  // namespace Sandbox
 }  // namespace QRVProxy
 

@@ -31,10 +31,11 @@ struct Options {
 void Usage(FILE* to)
 {
     std::fprintf(to,
-                 "usage: sandbox [--channel ID] [--refuse-order] [--no-server] [--verbose] [--store FILE]\n"
+                 "usage: sandbox [--channel ID] [--refuse-order] [--no-server] [--silent-server] [--verbose] [--store FILE]\n"
                  "  --channel ID     the channel to play (default %s)\n"
                  "  --refuse-order   the game server refuses to create the order\n"
                  "  --no-server      no game server: every request finds nobody\n"
+                 "  --silent-server  a game server that never answers: every request times out\n"
                  "  --verbose        also show the library's own log lines\n"
                  "  --store FILE     the host's key-value store (default %s)\n",
                  kDefaultChannel, QRV_SANDBOX_STORE);
@@ -54,6 +55,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
             options.scenario.bRefuseOrder = true;
         } else if (arg == "--no-server") {
             options.scenario.bNoServer = true;
+        } else if (arg == "--silent-server") {
+            options.scenario.bSilentServer = true;
         } else if (arg == "--verbose") {
             options.bVerbose = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -89,6 +92,11 @@ std::string StartServer(const Scenario& scenario)
     if (scenario.bNoServer) {
         const std::string address = "127.0.0.1:" + std::to_string(UnusedPort());
         Say(Speaker::Server, "not started: nobody answers at " + address);
+        return address;
+    }
+    if (scenario.bSilentServer) {
+        const std::string address = "127.0.0.1:" + std::to_string(SilentPort());
+        Say(Speaker::Server, "silent: connections to " + address + " are taken and never answered");
         return address;
     }
     const int port = StartGameServer(scenario.bRefuseOrder);

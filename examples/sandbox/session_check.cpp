@@ -18,17 +18,18 @@ std::vector<std::string> s_vecSteps;
 // the game, buy one product, log out.
 std::vector<std::string> ExpectedSteps(const Scenario& scenario)
 {
+    const bool noReply = scenario.bNoServer || scenario.bSilentServer;
     std::vector<std::string> steps = {
         "game <- event_init_finish",
         "game -> event_login",
         "game <- event_login_finish",
         "game -> event_login",
-        scenario.bNoServer ? "host no reply to login.do" : "server login.do 0",
+        noReply ? "host no reply to login.do" : "server login.do 0",
         "game -> event_enter_game",
         "game -> event_game_login_finish",
         "game -> event_pay",
     };
-    if (scenario.bNoServer) {
+    if (noReply) {
         steps.push_back("host no reply to createOrder.do");
     } else if (scenario.bRefuseOrder) {
         steps.push_back("server createOrder.do 3");

@@ -12,6 +12,7 @@ namespace Sandbox {
 struct Scenario {
     bool bRefuseOrder = false;
     bool bNoServer = false;
+    bool bSilentServer = false;  // connects, never answers: the transfers time out
 };
 
 // Safe to call from the game server's thread.
