@@ -264,6 +264,14 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
     if (name == kChannelTxwyAndroid || name == kChannelTxwyIos) {
         if (auto* txwy = As<CQRVProxyPluginTxwy>(blog))
             txwy->Share(content, imagePath, url, params);
+    } else if (name == kChannelAndroidQrvshare) {
+        Log("strShareContent = " + content);
+        Log("strShareImage = " + imagePath);
+        Log("strShareUrl = " + url);
+    } else if (name == kChannelEfunIos || name == kChannelEfunAndroid) {
+        Log("efun share start");
+    } else if (name == kChannelEfunAndroida) {
+        Log("efuna share start");
     } else if (name == kChannelZolAndroidTx) {
         Log("tx share start");
         if (auto* tx = As<CQRVProxyPluginTx>(blog)) {

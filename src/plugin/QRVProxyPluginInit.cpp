@@ -20,6 +20,11 @@ void AdjustPlatformPlugin(CQRVProxyPluginManager* manager, QRVProxyCore* core)
     const char* name = PluginNameOf(manager->m_pAccountPlugin);
     std::string accName = name != nullptr ? name : "";
     core->Log("Account Plugin Name = " + accName);
+    if (accName != kChannelZolAndroid || manager->m_pIAPPlugin == nullptr)
+        return;
+    const char* iapName = PluginNameOf(manager->m_pIAPPlugin);
+    core->Log("IAP Plugin Name = " + std::string(iapName != nullptr ? iapName : ""));
+    // The platform plugin's own adjustments arrive with its class.
 }
 
 }  // namespace
@@ -63,9 +68,11 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         plugin->SetDeviceOrientation(core->m_eOrientation);
     }
 
+    if (list.empty())
+        return;
     core->Log("strParamPluginName = " + name);
-    core->Log("lastPluginName = " + (list.empty() ? std::string() : list.back()));
-    if (!list.empty() && name == list.back()) {
+    core->Log("lastPluginName = " + list.back());
+    if (name == list.back()) {
         manager->SetInited(true);
         core->Log("create all plugins");
         AdjustPlatformPlugin(manager, core);

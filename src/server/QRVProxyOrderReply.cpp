@@ -212,7 +212,11 @@ bool ParseJsonObject(const std::string& text, Json::Value& root)
     if (text.empty())
         return false;
     // Building the reader's settings costs more than a short reply's parse.
-    static const Json::CharReaderBuilder builder;
+    static const Json::CharReaderBuilder builder = [] {
+        Json::CharReaderBuilder strict;
+        strict["failIfExtra"] = true;  // text after the object is no JSON reply
+        return strict;
+    }();
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
@@ -232,8 +236,11 @@ int JsonInt(const Json::Value& object, const char* member)
 {
     if (!object.isObject())
         return 0;
+    // A whole-valued real is not an integer member of the reply.
     const Json::Value& value = object[member];
-    return value.isInt() ? value.asInt() : 0;
+    if (value.type() == Json::intValue || (value.type() == Json::uintValue && value.isInt()))
+        return value.asInt();
+    return 0;
 }
 
 const Json::Value& JsonObject(const Json::Value& object, const char* member)

@@ -86,6 +86,16 @@ TEST_F(Bridge, HandlerLogLinesAreWritten)
     EXPECT_THAT(qrvtest::LogTexts(),
                 ElementsAre("OnGameToProxyEvent==>event: event_share", "do share a", "_OnShare 0", "_OnShare a",
                             "_OnShare b", "_OnShare somewhere", "strShareContent = hello"));
+    qrvtest::ClearLog();
+    Send("event_share", {{"share_name", "android_qrvshare"}, {"share_content", "c"}, {"share_image_path", "i"},
+                         {"share_url", "u"}});
+    EXPECT_THAT(qrvtest::LogTexts(),
+                ElementsAre("OnGameToProxyEvent==>event: event_share", "do share a", "_OnShare 0", "_OnShare a",
+                            "_OnShare b", "_OnShare android_qrvshare", "strShareContent = c", "strShareContent = c",
+                            "strShareImage = i", "strShareUrl = u"));
+    qrvtest::ClearLog();
+    Send("event_share", {{"share_name", "efun_androida"}});
+    EXPECT_EQ(qrvtest::LogTexts().back(), "efuna share start");
 }
 
 TEST_F(Bridge, EnterGameStoresServerAndRole)

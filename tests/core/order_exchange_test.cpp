@@ -140,6 +140,7 @@ TEST_F(OrderExchange, RepliesThatCreateNoOrder)
         {R"({"code":"3","obj":"ord-1","msg":"sold out"})", {"sold out"}},
         {R"({"code":"3","obj":"ord-1","msg":7})", {""}},
         {"{\"code\":\"3\",\"msg\":\"\xff\xfe\"}", {"\xff\xfe"}},
+        {R"({"code":"0","obj":"ord-1"} and more)", {}},
     };
     for (const auto& c : cases) {
         Notifications().clear();
@@ -249,6 +250,11 @@ TEST_F(OrderExchange, XMWanReplyFillsTheOrderFields)
     EXPECT_EQ(xmwan->m_strAppExt1, "e1");
     EXPECT_EQ(xmwan->m_strAppExt2, "e2");
     EXPECT_TRUE(qrvtest::LogHas("strCost = 3"));
+
+    NextReply() = R"({"code":"0","obj":"o","ext":{"amount":12.0,"cost":4}})";
+    Order("zol_android_xmwan");
+    EXPECT_EQ(xmwan->m_strAmount, "0");  // a real where an integer belongs
+    EXPECT_EQ(xmwan->m_strCost, "4");
 }
 
 TEST_F(OrderExchange, StorePurchaseReport)
