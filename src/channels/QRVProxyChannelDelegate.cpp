@@ -61,8 +61,9 @@ bool CQRVProxyChannelDelegate::GetDebugMode()
 
 bool CQRVProxyChannelDelegate::IsLogin()
 {
-    const bool login = CallBool("IsLogin");
-    if (m_facts.quirks.logsIsLogin)
+    bool found = false;
+    const bool login = CallStaticJavaIfFound<bool>(found, m_facts.mediator, "IsLogin", "()Z");
+    if (found && m_facts.quirks.logsIsLogin)
         AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
     return login;
 }

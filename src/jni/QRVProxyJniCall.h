@@ -145,11 +145,14 @@ int CallInt(const JniMethodInfo_& info, const CallSite& site, const jvalue* args
 std::string CallString(const JniMethodInfo_& info, const CallSite& site, const jvalue* args);
 
 template <typename R, typename... Args>
-R Invoke(const CallSite& site, const char* signature, const Args&... args)
+R Invoke(const CallSite& site, const char* signature, bool* found, const Args&... args)
 {
     const char* const argDescriptors[] = {ArgDescriptor<Args>()..., nullptr};
     JniMethodInfo_ info{};
-    if (!LookUp(info, site, signature, argDescriptors, sizeof...(Args), ResultDescriptor<R>()))
+    const bool isFound = LookUp(info, site, signature, argDescriptors, sizeof...(Args), ResultDescriptor<R>());
+    if (found != nullptr)
+        *found = isFound;
+    if (!isFound)
         return R();
     JniArgList<sizeof...(Args)> list(info.env);
     (list.Add(args), ...);
@@ -172,7 +175,15 @@ R Invoke(const CallSite& site, const char* signature, const Args&... args)
 template <typename R = void, typename... Args>
 R CallStaticJava(const char* className, const char* methodName, const char* signature, const Args&... args)
 {
-    return JniCallDetail::Invoke<R>({className, methodName, nullptr}, signature, args...);
+    return JniCallDetail::Invoke<R>({className, methodName, nullptr}, signature, nullptr, args...);
+}
+
+// The same, telling through found whether the method was there to call.
+template <typename R = void, typename... Args>
+R CallStaticJavaIfFound(bool& found, const char* className, const char* methodName, const char* signature,
+                        const Args&... args)
+{
+    return JniCallDetail::Invoke<R>({className, methodName, nullptr}, signature, &found, args...);
 }
 
 // An instance method of object, looked up in className.
@@ -181,7 +192,7 @@ R CallJava(jobject object, const char* className, const char* methodName, const 
 {
     if (object == nullptr)
         return R();
-    return JniCallDetail::Invoke<R>({className, methodName, object}, signature, args...);
+    return JniCallDetail::Invoke<R>({className, methodName, object}, signature, nullptr, args...);
 }
 
 // An argument whose type a table decides at run time.
