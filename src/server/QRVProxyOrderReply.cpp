@@ -3,6 +3,7 @@
 #include <json/reader.h>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "channels/QRVProxyAndroidChannels.h"
@@ -219,8 +220,13 @@ bool ParseJsonObject(const std::string& text, Json::Value& root)
     }();
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+    // The reader throws for nesting beyond its limit; a reply never takes the game down.
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+            return false;
+    } catch (const std::exception&) {
         return false;
+    }
     return root.isObject();
 }
 

@@ -153,6 +153,18 @@ TEST_F(OrderExchange, RepliesThatCreateNoOrder)
     EXPECT_THAT(m_bridge.events, IsEmpty());
 }
 
+TEST_F(OrderExchange, HugeAndDeepRepliesAreReadWhole)
+{
+    Register<qrvtest::PayPlugin>("pay");
+    const std::string serial(8 << 20, 's');
+    NextReply() = R"({"code":"0","obj":")" + serial + R"("})";
+    EXPECT_EQ(Order(""), serial);
+
+    // Nesting beyond the reader's limit is no JSON reply.
+    NextReply() = R"({"code":"0","obj":"o","ext":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(Order(""), "");
+}
+
 TEST_F(OrderExchange, OverdueCodeRaisesItsEvent)
 {
     Register<qrvtest::PayPlugin>("pay");
