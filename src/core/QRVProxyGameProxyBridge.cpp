@@ -1,11 +1,13 @@
 #include "core/QRVProxyGameProxyBridge.h"
 
 #include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyIosChannels.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyUtil.h"
 #include "lua/QRVProxyLuaUtil.h"
+#include "platforms/CQRVProxyAppstorePlugin.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "server/QRVProxyStringUtil.h"
 
@@ -231,7 +233,11 @@ void QRVProxyGameProxyBridge::_DoPay(const QRVProxyParams& params)
                        params.GetParam(kParamIapProductName));
 }
 
-void QRVProxyGameProxyBridge::_OnEnterBackground(const QRVProxyParams&) {}
+void QRVProxyGameProxyBridge::_OnEnterBackground(const QRVProxyParams&)
+{
+    if (auto* ky = As<CQRVProxyPluginKY>(Manager()->m_pAccountPlugin))
+        ky->SwitchAccount();
+}
 
 void QRVProxyGameProxyBridge::_OnShowUserCenter(const QRVProxyParams&)
 {
@@ -289,7 +295,11 @@ void QRVProxyGameProxyBridge::_OnGameLoginFinish(const QRVProxyParams&)
         account->OnGameLoginFinish();
 }
 
-void QRVProxyGameProxyBridge::_OnInitTransactionObserver(const QRVProxyParams&) {}
+void QRVProxyGameProxyBridge::_OnInitTransactionObserver(const QRVProxyParams&)
+{
+    if (auto* appstore = As<CQRVProxyAppstorePlugin>(Manager()->m_pIAPPlugin))
+        appstore->InitTransactionObserver();
+}
 
 void QRVProxyGameProxyBridge::_OnSetExtend(const QRVProxyParams& params)
 {

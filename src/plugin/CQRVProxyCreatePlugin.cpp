@@ -3,6 +3,8 @@
 #include <map>
 
 #include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyIosChannels.h"
+#include "platforms/CQRVProxyAppstorePlugin.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 
@@ -23,6 +25,7 @@ const std::map<std::string, PluginCreator>& ChannelTable()
 {
     // clang-format off
     static const std::map<std::string, PluginCreator> table = {
+        {"appstore", &Create<CQRVProxyAppstorePlugin>},
         {"tw_android_58play", &Create<CQRVProxyPlugin58play>},
         {"txwy_android", &Create<CQRVProxyPluginTxwy>},
         {"txwy_ios", &Create<CQRVProxyPluginTxwy>},
@@ -86,13 +89,22 @@ const std::map<std::string, PluginCreator>& ChannelTable()
         {"zol_android_zhuoyou", &Create<CQRVProxyPluginZhuoYou>},
         {"zol_android_zhuoyou2", &Create<CQRVProxyPluginZhuoyou2>},
         {"zol_ios_91", &Create<CQRVProxyPlugin91>},
+        {"zol_ios_9377", &Create<CQRVProxyPlugin9377>},
         {"zol_ios_baiduyd", &Create<CQRVProxyPluginBaiDuMove>},
         {"zol_ios_changba", &Create<CQRVProxyPluginChangba>},
         {"zol_ios_downjoy", &Create<CQRVProxyPluginDJ>},
         {"zol_ios_haima", &Create<CQRVProxyPluginHaima>},
+        {"zol_ios_haima2", &Create<CQRVProxyPluginHaima2>},
         {"zol_ios_haima3", &Create<CQRVProxyPluginHaima>},
+        {"zol_ios_i4", &Create<CQRVProxyPluginI4>},
+        {"zol_ios_iiapple", &Create<CQRVProxyPluginIIApple>},
         {"zol_ios_itools", &Create<CQRVProxyPluginITools>},
+        {"zol_ios_ky", &Create<CQRVProxyPluginKY>},
+        {"zol_ios_ky2", &Create<CQRVProxyPluginKY2>},
+        {"zol_ios_le8", &Create<CQRVProxyPluginle8>},
         {"zol_ios_lehihi", &Create<CQRVProxyPluginlehihi>},
+        {"zol_ios_pp", &Create<CQRVProxyPluginPP>},
+        {"zol_ios_tongbu", &Create<CQRVProxyPluginTongBu>},
         {"zol_ios_xxzhushou", &Create<CQRVProxyPluginxx>},
         {"zol_ios_xy", &Create<CQRVProxyPluginXY>},
     };

@@ -5,6 +5,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "platforms/CQRVProxyAppstorePlugin.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
 
 namespace QRVProxy {
@@ -127,9 +128,10 @@ bool CQRVProxyPluginManager::IsSelfUpdate()
     return false;
 }
 
-void CQRVProxyPluginManager::FinishTransaction(const std::string& /*transactionId*/)
+void CQRVProxyPluginManager::FinishTransaction(const std::string& transactionId)
 {
-    // Only the store purchase plugin finishes transactions; it is not part of this build yet.
+    if (auto* appstore = dynamic_cast<CQRVProxyAppstorePlugin*>(m_pIAPPlugin))
+        appstore->FinishTransaction(transactionId);
 }
 
 void CQRVProxyPluginManager::SetInited(bool inited)
