@@ -40,6 +40,11 @@ void CQRVProxyChannelDelegate::Attach(CQRVProxyPlugin* plugin, jobject mediator)
 void CQRVProxyChannelDelegate::Init(const QRVProxyParams& params)
 {
     AndroidLog("Init");
+    CallInit(params);
+}
+
+void CQRVProxyChannelDelegate::CallInit(const QRVProxyParams& params)
+{
     CallStaticJavaList(m_facts.mediator, m_facts.init.method, m_facts.init.signature,
                        Values(m_facts.init.args, &params, nullptr, nullptr));
 }

@@ -89,6 +89,8 @@ protected:
     // The plugin's own fields a payment sends last (ChannelValue::PluginFields).
     virtual std::vector<std::string> PluginFields() { return {}; }
 
+    // The channel's init call, without the family's "Init" line.
+    void CallInit(const QRVProxyParams& params);
     void CallPay(const ChannelPayment& payment, const std::string& serial);
     // Orders an ordinary payment with the channel's tag and pays with it.
     void PayWithOrder(const ChannelPayment& payment);

@@ -4,11 +4,12 @@
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyUtil.h"
+#include "platforms/CQRVProxyPluginFunmobi.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
 
-void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& /*command*/)
+void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& command)
 {
     if (params == nullptr)
         return;
@@ -20,12 +21,14 @@ void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& 
         if (plugin != nullptr)
             break;
     }
-    if (plugin == nullptr)
+    auto* funmobi = dynamic_cast<CQRVProxyPluginFunmobi*>(plugin);
+    if (funmobi == nullptr)
         return;
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     // The password the map may carry is never logged.
     core->Log("funmobi_account: " + params->GetParam("funmobi_account"));
     core->Log("funmobi_serverID: " + params->GetParam("funmobi_serverID"));
+    funmobi->Info(*params, command);
 }
 
 }  // namespace QRVProxy

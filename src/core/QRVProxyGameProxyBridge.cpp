@@ -1,6 +1,7 @@
 #include "core/QRVProxyGameProxyBridge.h"
 
 #include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyEfunChannels.h"
 #include "channels/QRVProxyIosChannels.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
@@ -8,6 +9,18 @@
 #include "core/QRVProxyUtil.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
+#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
+#include "platforms/CQRVProxyBlogPluginShareSdk.h"
+#include "platforms/CQRVProxyBlogPluginSina.h"
+#include "platforms/CQRVProxyBlogPluginTencent.h"
+#include "platforms/CQRVProxyPluginFacebook.h"
+#include "platforms/CQRVProxyPluginFunmobi.h"
+#include "platforms/CQRVProxyPluginHV.h"
+#include "platforms/CQRVProxyPluginHV_TW.h"
+#include "platforms/CQRVProxyPluginJPush.h"
+#include "platforms/CQRVProxyPluginKr_Googleplay.h"
+#include "platforms/CQRVProxyPluginWeixin.h"
+#include "platforms/CQRVProxyPluginXGPush.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "server/QRVProxyStringUtil.h"
 
@@ -37,6 +50,16 @@ template <typename Plugin, typename Protocol>
 Plugin* As(Protocol* plugin)
 {
     return dynamic_cast<Plugin*>(plugin);
+}
+
+// An empty key or secret in a share event keeps the plugin's own.
+template <typename Plugin>
+void KeepGivenShareKeys(Plugin& plugin, const std::string& key, const std::string& secret)
+{
+    if (!key.empty())
+        plugin.m_strShareKey = key;
+    if (!secret.empty())
+        plugin.m_strShareSecret = secret;
 }
 
 }  // namespace
@@ -118,7 +141,7 @@ void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
 {
     Log("first on login");
     if (m_strLoginType == kLoginTypeFunmobi) {
-        auto* funmobi = dynamic_cast<IQRVProxyAccountPluginProtocol*>(Manager()->GetPlugin(kChannelTwIosFunmobi));
+        auto* funmobi = As<CQRVProxyPluginFunmobi>(Manager()->GetPlugin(kChannelTwIosFunmobi));
         if (funmobi == nullptr)
             return;
         if (!funmobi->IsLogin()) {
@@ -259,6 +282,8 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
     if (Manager()->m_pBlogPlugin == nullptr)
         return;
     Log("_OnShare b");
+    const std::string key = params.GetParam(kParamShareKey);
+    const std::string secret = params.GetParam(kParamShareSecret);
     const std::string name = params.GetParam(kParamShareName);
     const std::string content = params.GetParam(kParamShareContent);
     Log("_OnShare " + name);
@@ -267,23 +292,56 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
     IQRVProxyBlogPluginProtocol* blog = Manager()->m_pBlogPlugin;
     const std::string imagePath = params.GetParam(kParamShareImagePath);
     const std::string url = params.GetParam(kParamShareUrl);
-    if (name == kChannelTxwyAndroid || name == kChannelTxwyIos) {
-        if (auto* txwy = As<CQRVProxyPluginTxwy>(blog))
-            txwy->Share(content, imagePath, url, params);
+    if (name == kChannelIosWeixin) {
+        if (auto* weixin = As<CQRVProxyPluginWeixin>(Manager()->GetPlugin(name))) {
+            KeepGivenShareKeys(*weixin, key, secret);
+            weixin->Share(content, imagePath, url, params);
+        }
+    } else if (name == kChannelIosSina) {
+        if (auto* sina = As<CQRVProxyBlogPluginSina>(Manager()->GetPlugin(name))) {
+            KeepGivenShareKeys(*sina, key, secret);
+            sina->Share(content, imagePath, url, params);
+        }
+    } else if (name == kChannelIosTencent) {
+        if (auto* tencent = As<CQRVProxyBlogPluginTencent>(Manager()->GetPlugin(name))) {
+            tencent->m_strShareKey = key;
+            tencent->m_strShareSecret = secret;
+            tencent->Init(params);
+            tencent->Share(content, imagePath, url, params);
+        }
+    } else if (name == kChannelTwIosFunmobiFacebook) {
+        if (auto* facebook = As<CQRVProxyPluginFacebook>(Manager()->GetPlugin(name))) {
+            facebook->Init(params);
+            facebook->Share(content, imagePath, url, params);
+        }
+    } else if (name == kChannelAndroidSharesdk || name == kChannelIosSharesdk) {
+        if (auto* shareSdk = As<CQRVProxyBlogPluginShareSdk>(blog))
+            shareSdk->Share(content, imagePath, url, params);
     } else if (name == kChannelAndroidQrvshare) {
         Log("strShareContent = " + content);
         Log("strShareImage = " + imagePath);
         Log("strShareUrl = " + url);
+        if (auto* qrvshare = As<CQRVProxyBlogPluginQrvshareSdk>(blog))
+            qrvshare->Share(content, imagePath, url, params);
+    } else if (name == kChannelTxwyAndroid || name == kChannelTxwyIos) {
+        if (auto* txwy = As<CQRVProxyPluginTxwy>(blog))
+            txwy->Share(content, imagePath, url, params);
     } else if (name == kChannelEfunIos || name == kChannelEfunAndroid) {
         Log("efun share start");
+        if (auto* efun = As<CQRVProxyPluginEfun>(blog))
+            efun->Share(content, imagePath, url, params);
     } else if (name == kChannelEfunAndroida) {
         Log("efuna share start");
+        if (auto* efuna = As<CQRVProxyPluginefuna>(blog))
+            efuna->Share(content, imagePath, url, params);
     } else if (name == kChannelZolAndroidTx) {
         Log("tx share start");
         if (auto* tx = As<CQRVProxyPluginTx>(blog)) {
             Log("tx share starta");
             tx->Share(content, imagePath, url, params);
         }
+    } else if (auto* efun = As<CQRVProxyPluginEfun>(blog)) {
+        efun->Share(content, imagePath, url, params);
     }
 }
 
@@ -291,20 +349,52 @@ void QRVProxyGameProxyBridge::_DoOlderUserAuthorization(const QRVProxyParams&) {
 
 void QRVProxyGameProxyBridge::_OnGameLoginFinish(const QRVProxyParams&)
 {
-    if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin)
-        account->OnGameLoginFinish();
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    account->OnGameLoginFinish();
+    for (const std::string& id : {kChannelAndroidXgpush, kChannelIosXgpush})
+        if (auto* push = As<CQRVProxyPluginXGPush>(Manager()->GetPlugin(id)))
+            push->RegisterXGPush();
 }
 
 void QRVProxyGameProxyBridge::_OnInitTransactionObserver(const QRVProxyParams&)
 {
+    // The maker's platform observes its own store purchases.
+    if (CQRVProxyPlugin* platform = Manager()->GetPlugin(kChannelZolIos)) {
+        if (auto* hv = As<CQRVProxyPluginHV>(platform))
+            hv->InitTransactionObserver();
+        return;
+    }
+    if (CQRVProxyPlugin* platform = Manager()->GetPlugin(kChannelKqAppstore)) {
+        if (auto* tw = As<CQRVProxyPluginHV_TW>(platform))
+            tw->InitTransactionObserver();
+        return;
+    }
     if (auto* appstore = As<CQRVProxyAppstorePlugin>(Manager()->m_pIAPPlugin))
         appstore->InitTransactionObserver();
+    for (const std::string& id : {kChannelEfunIos, kChannelEfunAndroid, kChannelEfunAndroida}) {
+        if (CQRVProxyPlugin* plugin = Manager()->GetPlugin(id)) {
+            if (auto* efun = As<CQRVProxyEfunFamilyPlugin>(plugin))
+                efun->InitTransactionObserver();
+            return;
+        }
+    }
+    // Reached only when no Efun plugin is registered.
+    CQRVProxyPlugin* korean = Manager()->GetPlugin(kChannelKrGoogleplay);
+    if (korean == nullptr)
+        korean = Manager()->GetPlugin(kChannelKrOnestore);
+    if (auto* kr = As<CQRVProxyPluginKr_Googleplay>(korean))
+        kr->InitTransactionObserver();
 }
 
 void QRVProxyGameProxyBridge::_OnSetExtend(const QRVProxyParams& params)
 {
-    if (params.GetParam(kParamExtendName) == kChannelAndroidJpush)
+    if (params.GetParam(kParamExtendName) == kChannelAndroidJpush) {
+        if (auto* push = As<CQRVProxyPluginJPush>(Manager()->GetPlugin(kChannelAndroidJpush)))
+            push->SetConfig(params.GetParam(kParamJpushConfig));
         return;
+    }
     if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin)
         account->SetExtendParams(params);
 }
@@ -331,28 +421,40 @@ void QRVProxyGameProxyBridge::_OnGameLoginFail(const QRVProxyParams&)
 
 void QRVProxyGameProxyBridge::_OnShowLeaderBoard(const QRVProxyParams& params)
 {
+    const std::string leaderboardId = params.GetParam("leaderboardId");
     Log("strLeaderboardId is");
-    Log(params.GetParam("leaderboardId"));
+    Log(leaderboardId);
+    if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
+        tw->ShowLeaderBoard(leaderboardId);
 }
 
 void QRVProxyGameProxyBridge::_OnShowAchievements(const QRVProxyParams&)
 {
     Log("open achievements");
+    if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
+        tw->ShowAchievements();
 }
 
 void QRVProxyGameProxyBridge::_OnGoogleUnLock(const QRVProxyParams& params)
 {
+    const std::string achievementId = params.GetParam("achievementId");
     Log("strachievementId is");
-    Log(params.GetParam("achievementId"));
+    Log(achievementId);
+    if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
+        tw->GoogleUnLock(achievementId);
 }
 
 void QRVProxyGameProxyBridge::_OnSendScore(const QRVProxyParams& params)
 {
+    const std::string leaderboardId = params.GetParam("leaderboardId");
+    const std::string score = params.GetParam("score");
     Log("on send score");
     Log("strLeaderboardId is");
-    Log(params.GetParam("leaderboardId"));
+    Log(leaderboardId);
     Log("score is");
-    Log(params.GetParam("score"));
+    Log(score);
+    if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
+        tw->SendScore(leaderboardId, score);
 }
 
 }  // namespace QRVProxy

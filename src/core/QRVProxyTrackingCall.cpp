@@ -1,13 +1,19 @@
 // The facade's direct line to the ad-tracking plugin.
+#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyUtil.h"
+#include "platforms/CQRVProxyPluginAdTracking.h"
+#include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
 
-void QRVProxyUtil::CallTDTrackingPlugin(QRVProxyParams* params, const std::string& /*event*/)
+void QRVProxyUtil::CallTDTrackingPlugin(QRVProxyParams* params, const std::string& event)
 {
     if (params == nullptr)
         return;
-    // The ad-tracking plugin registers under "ios_adtracking"; builds without it have nothing to call.
+    auto* tracking = dynamic_cast<CQRVProxyPluginAdTracking*>(
+        CQRVProxyPluginManager::Instance()->GetPlugin(kChannelIosAdtracking));
+    if (tracking != nullptr)
+        tracking->AdTrackingOperate(*params, event);
 }
 
 }  // namespace QRVProxy

@@ -10,6 +10,8 @@
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "platforms/CQRVProxyPluginHV.h"
+#include "platforms/CQRVProxyPluginHV_TW.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
@@ -42,15 +44,15 @@ void ShowPayViewOf(IQRVProxyAccountPluginProtocol* account)
 // up, and how their account plugin shows it.
 struct PayViewRoute {
     const std::string& channel;
-    void (*showPayView)(IQRVProxyAccountPluginProtocol* account);  // null: nothing to show yet
+    void (*showPayView)(IQRVProxyAccountPluginProtocol* account);
 };
 
 // clang-format off
 const PayViewRoute kPayViewRoutes[] = {
     {kChannelZolAndroidJoloplay, &ShowPayViewOf<CQRVProxyPluginJoloPlay>},
     {kChannelZolAndroidTx,       &ShowPayViewOf<CQRVProxyPluginTx>},
-    {kChannelZolAndroid,         nullptr},  // CQRVProxyPluginHV, once the platform plugin is built
-    {kChannelKqGoogleplay,       nullptr},  // CQRVProxyPluginHV_TW, likewise
+    {kChannelZolAndroid,         &ShowPayViewOf<CQRVProxyPluginHV>},
+    {kChannelKqGoogleplay,       &ShowPayViewOf<CQRVProxyPluginHV_TW>},
 };
 // clang-format on
 
@@ -95,8 +97,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePayOrderCallBack(
     for (const QRVProxy::PayViewRoute& route : QRVProxy::kPayViewRoutes) {
         if (name != route.channel)
             continue;
-        if (route.showPayView != nullptr)
-            route.showPayView(account);
+        route.showPayView(account);
         return;
     }
 }
@@ -124,18 +125,21 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeShareResult(JNIEn
     }
 }
 
-// Only the HV platform plugin creates wish orders (CQRVProxyPluginHV's
-// CreateOrderNoForWish(priceRmb, priceYuanbao, first, quantity, second));
-// until that plugin is built, every account plugin ignores the call. The
-// manager is created here all the same.
-JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallback(JNIEnv*, jclass, jstring /*first*/,
-                                                                                   jfloat /*priceRmb*/,
-                                                                                   jfloat /*priceYuanbao*/,
-                                                                                   jint /*quantity*/,
-                                                                                   jstring /*second*/)
+// Only the HV platform plugin creates wish orders; any other account plugin
+// ignores the call. The manager is created here all the same.
+JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallback(JNIEnv*, jclass, jstring first,
+                                                                                   jfloat priceRmb,
+                                                                                   jfloat priceYuanbao,
+                                                                                   jint quantity, jstring second)
 {
-    if (Manager()->m_pAccountPlugin == nullptr)
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
         return;
+    auto* platform = dynamic_cast<QRVProxy::CQRVProxyPluginHV*>(account);
+    const std::string productId = QRVProxyJniHelper::jstring2string(first);
+    const std::string productName = QRVProxyJniHelper::jstring2string(second);
+    if (platform != nullptr)
+        platform->CreateOrderNoForWish(priceRmb, priceYuanbao, productId, quantity, productName);
 }
 
 // Declared by the 3816 platform build's activity; the share result reaches

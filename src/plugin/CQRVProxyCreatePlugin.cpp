@@ -3,8 +3,25 @@
 #include <map>
 
 #include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyCarrierChannels.h"
+#include "channels/QRVProxyEfunChannels.h"
 #include "channels/QRVProxyIosChannels.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
+#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
+#include "platforms/CQRVProxyBlogPluginShareSdk.h"
+#include "platforms/CQRVProxyBlogPluginSina.h"
+#include "platforms/CQRVProxyBlogPluginTencent.h"
+#include "platforms/CQRVProxyBlogPluginUMeng.h"
+#include "platforms/CQRVProxyPlugin3816.h"
+#include "platforms/CQRVProxyPluginAdTracking.h"
+#include "platforms/CQRVProxyPluginFacebook.h"
+#include "platforms/CQRVProxyPluginFunmobi.h"
+#include "platforms/CQRVProxyPluginHV.h"
+#include "platforms/CQRVProxyPluginHV_TW.h"
+#include "platforms/CQRVProxyPluginJPush.h"
+#include "platforms/CQRVProxyPluginKr_Googleplay.h"
+#include "platforms/CQRVProxyPluginWeixin.h"
+#include "platforms/CQRVProxyPluginXGPush.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 
@@ -25,10 +42,43 @@ const std::map<std::string, PluginCreator>& ChannelTable()
 {
     // clang-format off
     static const std::map<std::string, PluginCreator> table = {
+        {"PT_3816", &Create<CQRVProxyPlugin3816>},
+        {"PT_UM", &Create<CQRVProxyBlogPluginUMeng>},
+        {"andgame_offline_android", &Create<CQRVProxyPluginAndGameOffline>},
+        {"android_jpush", &Create<CQRVProxyPluginJPush>},
+        {"android_qrvshare", &Create<CQRVProxyBlogPluginQrvshareSdk>},
+        {"android_sharesdk", &Create<CQRVProxyBlogPluginShareSdk>},
+        {"android_weixin", &Create<CQRVProxyPluginWeixin>},
+        {"android_xgpush", &Create<CQRVProxyPluginXGPush>},
         {"appstore", &Create<CQRVProxyAppstorePlugin>},
+        {"efun_android", &Create<CQRVProxyPluginEfun>},
+        {"efun_androida", &Create<CQRVProxyPluginefuna>},
+        {"efun_ios", &Create<CQRVProxyPluginEfun>},
+        {"egame_offline_android", &Create<CQRVProxyPluginEgameOffline>},
+        {"ios_adtracking", &Create<CQRVProxyPluginAdTracking>},
+        {"ios_sharesdk", &Create<CQRVProxyBlogPluginShareSdk>},
+        {"ios_sina", &Create<CQRVProxyBlogPluginSina>},
+        {"ios_tencent", &Create<CQRVProxyBlogPluginTencent>},
+        {"ios_weixin", &Create<CQRVProxyPluginWeixin>},
+        {"ios_xgpush", &Create<CQRVProxyPluginXGPush>},
+        {"kq_android", &Create<CQRVProxyPluginHV_TW>},
+        {"kq_appstore", &Create<CQRVProxyPluginHV_TW>},
+        {"kq_googleplay", &Create<CQRVProxyPluginHV_TW>},
+        {"kq_googleplaya", &Create<CQRVProxyPluginHV_TW>},
+        {"kr_googleplay", &Create<CQRVProxyPluginKr_Googleplay>},
+        {"kr_onestore", &Create<CQRVProxyPluginKr_Googleplay>},
+        {"mm_offline_android", &Create<CQRVProxyPluginMMOffline>},
         {"tw_android_58play", &Create<CQRVProxyPlugin58play>},
+        {"tw_android_funmobi", &Create<CQRVProxyPluginFunmobi>},
+        {"tw_funmobi_promotion", &Create<CQRVProxyPluginFunmobi>},
+        {"tw_googleplay_funmobi", &Create<CQRVProxyPluginFunmobi>},
+        {"tw_googleplay_funmobi_a", &Create<CQRVProxyPluginFunmobi>},
+        {"tw_ios_funmobi", &Create<CQRVProxyPluginFunmobi>},
+        {"tw_ios_funmobi_Facebook", &Create<CQRVProxyPluginFacebook>},
         {"txwy_android", &Create<CQRVProxyPluginTxwy>},
         {"txwy_ios", &Create<CQRVProxyPluginTxwy>},
+        {"wostore_offline_android", &Create<CQRVProxyPluginWoStoreOffline>},
+        {"zol_android", &Create<CQRVProxyPluginHV>},
         {"zol_android_360", &Create<CQRVProxyPlugin360>},
         {"zol_android_37", &Create<CQRVProxyPluginSy37>},
         {"zol_android_37wan", &Create<CQRVProxyPlugin37wan>},
@@ -50,6 +100,7 @@ const std::map<std::string, PluginCreator>& ChannelTable()
         {"zol_android_coolpad2", &Create<CQRVProxyPluginCoolpad2>},
         {"zol_android_downjoy", &Create<CQRVProxyPluginDJ>},
         {"zol_android_duokoo", &Create<CQRVProxyPluginDuoKoo>},
+        {"zol_android_egame", &Create<CQRVProxyPluginEgame>},
         {"zol_android_egame2", &Create<CQRVProxyPluginEgame2>},
         {"zol_android_haima", &Create<CQRVProxyPluginHaima>},
         {"zol_android_huawei", &Create<CQRVProxyPluginHuawei>},
@@ -66,6 +117,7 @@ const std::map<std::string, PluginCreator>& ChannelTable()
         {"zol_android_lenovo2", &Create<CQRVProxyPluginLenovo>},
         {"zol_android_meizu", &Create<CQRVProxyPluginMeiZu>},
         {"zol_android_mgwyx", &Create<CQRVProxyPluginMgwyx>},
+        {"zol_android_mmarket", &Create<CQRVProxyPluginMM>},
         {"zol_android_oppo", &Create<CQRVProxyPluginOppo>},
         {"zol_android_papa", &Create<CQRVProxyPluginPapa>},
         {"zol_android_pps", &Create<CQRVProxyPluginPPS>},
@@ -80,6 +132,7 @@ const std::map<std::string, PluginCreator>& ChannelTable()
         {"zol_android_vivo", &Create<CQRVProxyPluginVivo>},
         {"zol_android_wandoujia", &Create<CQRVProxyPluginWanDouJia>},
         {"zol_android_weibo", &Create<CQRVProxyPluginWeibo>},
+        {"zol_android_wostore", &Create<CQRVProxyPluginUnicom>},
         {"zol_android_wostore2", &Create<CQRVProxyPluginWostore2>},
         {"zol_android_xiaomi", &Create<CQRVProxyPluginXiaoMi>},
         {"zol_android_xmwan", &Create<CQRVProxyPluginXMWan>},
@@ -88,6 +141,8 @@ const std::map<std::string, PluginCreator>& ChannelTable()
         {"zol_android_youku", &Create<CQRVProxyPluginYouku>},
         {"zol_android_zhuoyou", &Create<CQRVProxyPluginZhuoYou>},
         {"zol_android_zhuoyou2", &Create<CQRVProxyPluginZhuoyou2>},
+        {"zol_androida", &Create<CQRVProxyPluginHV>},
+        {"zol_ios", &Create<CQRVProxyPluginHV>},
         {"zol_ios_91", &Create<CQRVProxyPlugin91>},
         {"zol_ios_9377", &Create<CQRVProxyPlugin9377>},
         {"zol_ios_baiduyd", &Create<CQRVProxyPluginBaiDuMove>},

@@ -4,6 +4,7 @@
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyUtil.h"
+#include "platforms/CQRVProxyPluginHV.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
@@ -22,9 +23,18 @@ void AdjustPlatformPlugin(CQRVProxyPluginManager* manager, QRVProxyCore* core)
     core->Log("Account Plugin Name = " + accName);
     if (accName != kChannelZolAndroid || manager->m_pIAPPlugin == nullptr)
         return;
-    const char* iapName = PluginNameOf(manager->m_pIAPPlugin);
-    core->Log("IAP Plugin Name = " + std::string(iapName != nullptr ? iapName : ""));
-    // The platform plugin's own adjustments arrive with its class.
+    const char* iapPluginName = PluginNameOf(manager->m_pIAPPlugin);
+    const std::string iapName = iapPluginName != nullptr ? iapPluginName : "";
+    core->Log("IAP Plugin Name = " + iapName);
+    if (iapName == kChannelZolAndroid)
+        return;
+    auto* platform = dynamic_cast<CQRVProxyPluginHV*>(manager->m_pAccountPlugin);
+    if (platform == nullptr)
+        return;
+    // Another channel takes the payments: no app check, and the carrier store keeps its own exit.
+    platform->SetUseAppCheck(false);
+    if (iapName == kChannelZolAndroidEgame)
+        platform->SetUnUseSdkExit();
 }
 
 }  // namespace

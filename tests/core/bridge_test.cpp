@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/QRVProxyGameProxyBridge.h"
+#include "platforms/CQRVProxyFunmobiPlatformDelegate.h"
+#include "platforms/CQRVProxyPluginFunmobi.h"
 #include "BridgeFixture.h"
 
 using namespace QRVProxy;
@@ -10,6 +12,15 @@ using testing::IsEmpty;
 namespace {
 
 class Bridge : public qrvtest::BridgeFixture {};
+
+// Stands in for the Funmobi Java side: the login state is the test's.
+class FunmobiLoginDelegate : public IQRVProxyFunmobiPlatformDelegate {
+public:
+    bool IsLogin() override { return m_bLogin; }
+    void Login() override { qrvtest::PluginCalls().push_back("tw_ios_funmobi.Login()"); }
+
+    bool m_bLogin = false;
+};
 
 TEST_F(Bridge, DispatchesEachGameEventToTheCurrentPlugin)
 {
@@ -154,7 +165,7 @@ TEST_F(Bridge, FacebookLoginGoesToTheFunmobiPluginOnly)
 {
     InitLua("acc");
     Register<qrvtest::AccountPlugin>("acc");
-    Register<qrvtest::AccountPlugin>("tw_android_funmobi");
+    Register<CQRVProxyPluginFunmobi>("tw_android_funmobi");
     qrvtest::ClearLog();
     Send("event_login", {{"server_id", "3"}, {"login_type", "facebook"}});
     EXPECT_THAT(qrvtest::PluginCalls(), IsEmpty());
@@ -170,7 +181,8 @@ TEST_F(Bridge, FunmobiLoginTypeWithoutItsPluginDoesNothing)
     EXPECT_THAT(qrvtest::PluginCalls(), IsEmpty());
     EXPECT_THAT(Recorded(), IsEmpty());
 
-    auto* funmobi = Register<qrvtest::AccountPlugin>("tw_ios_funmobi");
+    auto* funmobi = new FunmobiLoginDelegate();
+    Register<CQRVProxyPluginFunmobi>("tw_ios_funmobi")->m_pDelegate = funmobi;
     Send("event_login", {{"server_id", "3"}, {"login_type", "tw_funmobi_login"}});
     EXPECT_THAT(qrvtest::PluginCalls(), ElementsAre("tw_ios_funmobi.Login()"));
     funmobi->m_bLogin = true;

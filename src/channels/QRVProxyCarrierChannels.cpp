@@ -1,0 +1,192 @@
+// The facts of the carrier stores and the calls they make beyond the family's.
+#include "channels/QRVProxyCarrierChannels.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
+#include "core/QRVProxyUtil.h"
+#include "jni/QRVProxyJniHelper.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const ChannelArg kEmpty = Arg(ChannelValue::Empty);
+const ChannelArg kOrientation01 = Arg(ChannelValue::Orientation01);
+const ChannelArg kPriceRmb = Arg(ChannelValue::PriceRmb);
+const ChannelArg kIntPriceRmb = Arg(ChannelValue::IntPriceRmb);
+const ChannelArg kProductId = Arg(ChannelValue::ProductId);
+const ChannelArg kProductName = Arg(ChannelValue::ProductName);
+const ChannelArg kQuantity = Arg(ChannelValue::Quantity);
+const ChannelArg kOrderSerial = Arg(ChannelValue::OrderSerial);
+const ChannelArg kServerID = Arg(ChannelValue::ServerID);
+const ChannelArg kRoleID = Arg(ChannelValue::RoleID);
+const ChannelArg kRoleName = Arg(ChannelValue::RoleName);
+const ChannelArg kNotifyUrl = Arg(ChannelValue::NotifyUrl);
+const ChannelArg kServerAndPassport = Join(ChannelValue::ServerID, ',', ChannelValue::Passport);
+
+const char* const kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
+const char* const kPriceAndPlayerPay = "(Ljava/lang/String;Ljava/lang/String;FLjava/lang/String;)V";
+
+// clang-format off
+const CarrierFacts kMMFacts = {{"CQRVProxyPluginMM", ChannelKind::A, "sdk/proxy/android_mm/QRVProxyMMSdkLibMediator",
+    {"SendInitMessageToHandler", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+     {kOrientation01, Param("mm_app_id"), Param("mm_app_key"), Param("hv_app_id"), Param("hv_app_key"), Param("force_network_flag")}},
+    {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
+     {kProductId, kProductName, kServerID, kRoleID, kRoleName, kIntPriceRmb, kOrderSerial}},
+    ChannelQuirks().LogsIsLogin().QuietEmptySerial()},
+    CarrierQuirks().OrdersOnline().DropsMediator()};
+
+const CarrierFacts kUnicomFacts = {{"CQRVProxyPluginUnicom", ChannelKind::A, "sdk/proxy/android_unicom/QRVProxyUnicomSdkLibMediator",
+    {"SendInitMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+     {Param("unicom_app_id"), Param("unicom_cp_code"), Param("unicom_cp_id"), Param("unicom_company_name"),
+      Param("unicom_company_phone"), Param("unicom_game_name"), Param("unicom_user_id")}},
+    {"(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+     {kIntPriceRmb, kOrderSerial, kProductName, kProductId, kNotifyUrl}},
+    ChannelQuirks().QuietEmptySerial()},
+    CarrierQuirks().OrdersOnline().LogsInit("unicom init")};
+
+const CarrierFacts kEgameFacts = {{"CQRVProxyPluginEgame", ChannelKind::A, "sdk/proxy/android_egame/QRVProxyEgameSdkLibMediator",
+    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kPriceAndPlayerPay, {kProductName, kOrderSerial, kPriceRmb, kServerAndPassport}},
+    ChannelQuirks().QuietEmptySerial()},
+    CarrierQuirks().OrdersOnline().LogsCreate("Egame <init>").LogsMoreGames("show user centerd")};
+
+const CarrierFacts kMMOfflineFacts = {{"CQRVProxyPluginMMOffline", ChannelKind::A, "sdk/proxy/android_mm_offline/QRVProxyMMOfflineSdkLibMediator",
+    {"SendInitMessageToHandler", kTwoTexts, {Param("mm_offline_app_id"), Param("mm_offline_app_key")}},
+    {"(Ljava/lang/String;ILjava/lang/String;)V", {kProductName, kQuantity, kProductId}},
+    ChannelQuirks()},
+    CarrierQuirks().LogsPay("PayForProduct")};
+
+// Its configuration keys exist, but the SDK is initialised without them.
+const CarrierFacts kWoStoreOfflineFacts = {{"CQRVProxyPluginWoStoreOffline", ChannelKind::A, "sdk/proxy/android_wostore_offline/QRVProxyWoStoreOfflineSdkLibMediator",
+    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
+    ChannelQuirks()},
+    CarrierQuirks().LogsPay("PayForProduct")};
+
+const CarrierFacts kAndGameOfflineFacts = {{"CQRVProxyPluginAndGameOffline", ChannelKind::A, "sdk/proxy/android_andgame_offline/QRVProxyAndGameOfflineSdkLibMediator",
+    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
+    ChannelQuirks()},
+    CarrierQuirks()};
+
+const CarrierFacts kEgameOfflineFacts = {{"CQRVProxyPluginEgameOffline", ChannelKind::A, "sdk/proxy/android_egame_offline/QRVProxyEgameOfflineSdkLibMediator",
+    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
+    ChannelQuirks()},
+    CarrierQuirks()};
+// clang-format on
+
+void CoreLog(const char* text)
+{
+    CSingleT<QRVProxyCore>::Instance()->Log(text);
+}
+
+bool HasConstructor(const char* className)
+{
+    JniMethodInfo_ info;
+    if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V"))
+        return false;
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
+// The store's one mediator object, pinned unless its Java side keeps none.
+jobject NewCarrierMediator(const CarrierFacts& facts)
+{
+    const char* mediator = facts.channel.mediator;
+    if (facts.carrier.createLog != nullptr) {
+        if (!HasConstructor(mediator))
+            return nullptr;
+        CoreLog(facts.carrier.createLog);
+    }
+    jobject object = NewPinnedJavaObject(mediator);
+    if (object == nullptr || facts.carrier.keepsMediator)
+        return object;
+    JNIEnv* env = nullptr;
+    if (QRVProxyJniHelper::getEnv(&env))
+        env->DeleteGlobalRef(object);
+    return nullptr;
+}
+
+template <typename Delegate, typename Plugin>
+Delegate* CreateCarrierDelegate(Plugin* plugin, const CarrierFacts& facts)
+{
+    auto* delegate = new Delegate(facts);
+    delegate->SetPlugin(plugin);
+    delegate->Attach(plugin, NewCarrierMediator(facts));
+    return delegate;
+}
+
+}  // namespace
+
+void CQRVProxyCarrierDelegate::Init(const QRVProxyParams& params)
+{
+    if (m_carrier.initLog != nullptr)
+        AndroidLog(m_carrier.initLog);
+    if (m_pPlugin == nullptr)
+        return;
+    CallInit(params);
+}
+
+void CQRVProxyCarrierDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
+                                             int quantity, const std::string& productName)
+{
+    if (m_pPlugin == nullptr)
+        return;
+    if (m_carrier.payLog != nullptr)
+        AndroidLog(m_carrier.payLog);
+    PayWithOrder({priceRmb, priceYuanbao, productId, quantity, productName});
+}
+
+void CQRVProxyCarrierDelegate::CallMoreGames()
+{
+    if (m_carrier.moreGamesLog != nullptr)
+        CoreLog(m_carrier.moreGamesLog);
+    Call("ShowUserCenter");
+}
+
+bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
+{
+    // Offline stores never order and send no serial; an offline game pays an
+    // online store with the serial "0".
+    if (!m_carrier.ordersOnline || QRVProxyUtil::s_IsOfflineGame) {
+        serial = "0";
+        return true;
+    }
+    return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
+}
+
+CQRVProxyPluginMM::CQRVProxyPluginMM() : CQRVProxyChannelPlugin(kMMFacts.channel) {}
+
+void CQRVProxyPluginMM::Init(const QRVProxyParams& params)
+{
+    CQRVProxyPlugin::Init(params);
+    if (IQRVProxyChannelPlatformDelegate* delegate = Delegate())
+        delegate->Init(params);
+}
+
+#define QRVPROXY_DEFINE_CARRIER(Name, DelegateClass)                          \
+    IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate() \
+    {                                                                         \
+        return __create##Name##Plugin(this);                                  \
+    }                                                                         \
+    DelegateClass* __create##Name##Plugin(CQRVProxyPlugin##Name* plugin)      \
+    {                                                                         \
+        return CreateCarrierDelegate<DelegateClass>(plugin, k##Name##Facts);  \
+    }
+
+#define QRVPROXY_DEFINE_STORE(Name)                                                                    \
+    CQRVProxyPlugin##Name::CQRVProxyPlugin##Name() : CQRVProxyChannelPlugin(k##Name##Facts.channel) {} \
+    QRVPROXY_DEFINE_CARRIER(Name, CQRVProxy##Name##PlatformDelegate)
+
+QRVPROXY_DEFINE_CARRIER(MM, CQRVProxyPluginMMDelegate)
+QRVPROXY_DEFINE_STORE(Unicom)
+QRVPROXY_DEFINE_STORE(Egame)
+QRVPROXY_DEFINE_STORE(MMOffline)
+QRVPROXY_DEFINE_STORE(WoStoreOffline)
+QRVPROXY_DEFINE_STORE(AndGameOffline)
+QRVPROXY_DEFINE_STORE(EgameOffline)
+
+}  // namespace QRVProxy

@@ -1,0 +1,176 @@
+#include "channels/QRVProxyEfunChannels.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const char* const kParamEfunTrackLevel = "efun_track_level";
+const std::string kStatisticEfunTrack = "efun_statistics_track";
+
+const char* const kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+
+// The twins make the same Java calls, each on its own mediator; the payment
+// carries the player in place of an order serial.
+// clang-format off
+ChannelFacts EfunFacts(const char* className, const char* mediator)
+{
+    return {className, ChannelKind::B, mediator,
+        {"SendInitMessageToHandler", "(Ljava/lang/String;)V", {Param(kParamEfunTrackLevel)}},
+        {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
+         {Arg(ChannelValue::Empty), Arg(ChannelValue::ProductId), Arg(ChannelValue::ProductName),
+          Arg(ChannelValue::RoleName), Arg(ChannelValue::RoleID), Arg(ChannelValue::RoleLevel),
+          Arg(ChannelValue::ServerID), Arg(ChannelValue::Quantity), Arg(ChannelValue::PriceRmb)}},
+        ChannelQuirks().Shares(ShareCall::Texts)};
+}
+// clang-format on
+
+const ChannelFacts kEfunFacts = EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/android_efun/QRVProxyEfunSdkLibMediator");
+const ChannelFacts kefunaFacts =
+    EfunFacts("CQRVProxyPluginefuna", "sdk/proxy/android_efuna/QRVProxyefunaSdkLibMediator");
+
+const QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
+
+void Log(const std::string& text)
+{
+    AndroidLog(text.c_str());
+}
+
+template <typename Delegate>
+Delegate* CreateEfunDelegate(CQRVProxyPlugin* plugin, const ChannelFacts& facts)
+{
+    auto* delegate = new Delegate();
+    delegate->Attach(plugin, NewPinnedJavaObject(facts.mediator));
+    return delegate;
+}
+
+}  // namespace
+
+CQRVProxyEfunFamilyDelegate::CQRVProxyEfunFamilyDelegate(const ChannelFacts& facts, const char* delegateName)
+    : CQRVProxyChannelDelegate(facts), m_strDelegateName(delegateName)
+{
+}
+
+void CQRVProxyEfunFamilyDelegate::Init(const QRVProxyParams& params)
+{
+    m_strTrackLevel = params.GetParam(kParamEfunTrackLevel);
+    CallInit(params);
+}
+
+void CQRVProxyEfunFamilyDelegate::SetExtendParams(const QRVProxyParams& /*params*/)
+{
+    if (m_pPlugin != nullptr)
+        Invitation();
+}
+
+void CQRVProxyEfunFamilyDelegate::Share(const std::string& content, const std::string& imagePath,
+                                        const std::string& url, const QRVProxyParams& params)
+{
+    Log(m_strDelegateName + "::Share");
+    AndroidLog("SendShareMessageToHandler aaaaa");
+    CQRVProxyChannelDelegate::Share(content, imagePath, url, params);
+}
+
+void CQRVProxyEfunFamilyDelegate::Statistic(const std::string& name, const QRVProxyParams& params)
+{
+    Log(m_strDelegateName + "::Statistic");
+    if (name == kStatisticEfunTrack)
+        TrackLevel(params.GetParam(kParamEfunTrackLevel));
+}
+
+void CQRVProxyEfunFamilyDelegate::InitTransactionObserver()
+{
+    if (m_pPlugin != nullptr)
+        GetRoleInfo();
+}
+
+void CQRVProxyEfunFamilyDelegate::GetRoleInfo()
+{
+    const QRVProxyCore* core = Core();
+    CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish",
+                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                         "Ljava/lang/String;)V",
+                         core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
+                         core->m_strServerName);
+}
+
+void CQRVProxyEfunFamilyDelegate::Invitation()
+{
+    const QRVProxyCore* core = Core();
+    CallStaticJava<void>(m_facts.mediator, "Invitation", kThreeTexts, core->m_strServerID, core->m_strRoleID,
+                         core->m_strRoleName);
+}
+
+void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
+{
+    Log(m_strDelegateName + "::TrackLevel");
+    AndroidLog("TrackLevel:strLevel:");
+    Log(level);
+    Log(m_strTrackLevel);
+    if (level == m_strTrackLevel)
+        CallStaticJava<void>(m_facts.mediator, "EfunTrackEventType_FinishedRookieProcess",
+                             "(Ljava/lang/String;Ljava/lang/String;)V", Core()->m_strRoleID, level);
+}
+
+bool CQRVProxyEfunFamilyDelegate::RequestOrder(const ChannelPayment& /*payment*/, std::string& serial)
+{
+    serial.clear();
+    return true;
+}
+
+void CQRVProxyEfunFamilyPlugin::OnShareResult(const std::string& result)
+{
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    core->Log("efun share result");
+    core->Log(result);
+    core->OnProxyToGameEvent(kEventBlogResult, result);
+}
+
+void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()
+{
+    if (auto* delegate = dynamic_cast<IQRVProxyEfunFamilyPlatformDelegate*>(Delegate()))
+        delegate->InitTransactionObserver();
+}
+
+CQRVProxyEfunPlatformDelegate::CQRVProxyEfunPlatformDelegate()
+    : CQRVProxyEfunFamilyDelegate(kEfunFacts, "CQRVProxyEfunPlatformDelegate")
+{
+}
+
+CQRVProxyPluginEfun::CQRVProxyPluginEfun() : CQRVProxyEfunFamilyPlugin(kEfunFacts) {}
+
+IQRVProxyChannelPlatformDelegate* CQRVProxyPluginEfun::CreateDelegate()
+{
+    return __createEfunPlugin(this);
+}
+
+CQRVProxyEfunPlatformDelegate* __createEfunPlugin(CQRVProxyPluginEfun* plugin)
+{
+    return CreateEfunDelegate<CQRVProxyEfunPlatformDelegate>(plugin, kEfunFacts);
+}
+
+CQRVProxyefunaPlatformDelegate::CQRVProxyefunaPlatformDelegate()
+    : CQRVProxyEfunFamilyDelegate(kefunaFacts, "CQRVProxyefunaPlatformDelegate")
+{
+}
+
+CQRVProxyPluginefuna::CQRVProxyPluginefuna() : CQRVProxyEfunFamilyPlugin(kefunaFacts) {}
+
+IQRVProxyChannelPlatformDelegate* CQRVProxyPluginefuna::CreateDelegate()
+{
+    return __createEfunaPlugin(this);
+}
+
+CQRVProxyefunaPlatformDelegate* __createEfunaPlugin(CQRVProxyPluginefuna* plugin)
+{
+    return CreateEfunDelegate<CQRVProxyefunaPlatformDelegate>(plugin, kefunaFacts);
+}
+
+}  // namespace QRVProxy

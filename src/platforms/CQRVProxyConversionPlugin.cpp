@@ -1,0 +1,82 @@
+#include "platforms/CQRVProxyConversionPlugin.h"
+
+#include <vector>
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "jni/QRVProxyJniCall.h"
+#include "server/QRVProxyStringUtil.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const char* const kConversionMediator = "sdk/proxy/android_conversion/QRVProxyConversionMediator";
+
+struct ConversionTracker {
+    const char* switchKey;
+    const char* method;
+    const char* signature;
+    std::vector<const char*> argumentKeys;  // in the order Java takes them
+    const char* logLine;                    // null: the tracker writes none
+};
+
+const std::vector<ConversionTracker>& Trackers()
+{
+    static const std::vector<ConversionTracker> trackers = {
+        {"use_mta_conversion", "SetMtaConversion",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         {"mta_conversion_key", "mta_conversion_id", "mta_register_code", "mta_register_value"}, "mta init"},
+        {"use_baidu_conversion", "SetBaiduConversion",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         {"baidu_conversion_key", "baidu_register_code", "baidu_register_value", "baidu_conversion_channel"},
+         "baidu init"},
+        {"use_inmobi_conversion", "SetInmobiConversion", "(Ljava/lang/String;)V", {"inmobi_conversion_id"},
+         "inmobi init"},
+        {"use_google_conversion", "SetGoogleConversion",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         {"google_conversion_id", "google_register_code", "google_register_cash", "google_download_code",
+          "google_download_cash"},
+         nullptr},
+        {"use_dmp_conversion", "SetDmpConversion", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         {"dmp_conversion_key", "dmp_conversion_id", "dmp_conversion_channel"}, nullptr},
+        {"use_cocosplay_conversion", "SetCocosplayConversion", "()V", {}, nullptr},
+    };
+    return trackers;
+}
+
+bool IsSwitchedOn(const QRVProxyParams& params, const char* switchKey)
+{
+    int value = 0;
+    QRVProxyStringUtil::ParseString2Int(params.GetParam(switchKey), value);
+    return value == 1;
+}
+
+// The tracker's log line belongs only to a call that can be made.
+bool HasMediatorMethod(const ConversionTracker& tracker)
+{
+    JniMethodInfo_ info{};
+    if (!QRVProxyJniHelper::getStaticMethodInfo(info, kConversionMediator, tracker.method, tracker.signature))
+        return false;
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
+}  // namespace
+
+void CQRVProxyConversionPlugin::Init(const QRVProxyParams& params)
+{
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    core->Log("Conversion init");
+    for (const ConversionTracker& tracker : Trackers()) {
+        std::vector<JavaArg> args;
+        for (const char* key : tracker.argumentKeys) args.push_back(JavaArg::Text(params.GetParam(key)));
+        if (!IsSwitchedOn(params, tracker.switchKey) || !HasMediatorMethod(tracker))
+            continue;
+        if (tracker.logLine != nullptr)
+            core->Log(tracker.logLine);
+        CallStaticJavaList(kConversionMediator, tracker.method, tracker.signature, args);
+    }
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,175 @@
+#include "platforms/CQRVProxyPlugin3816.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyConstants.h"
+#include "core/QRVProxyCore.h"
+
+namespace QRVProxy {
+
+namespace {
+
+void RaiseShareResult(const std::string& data)
+{
+    CSingleT<QRVProxyCore>::Instance()->OnProxyToGameEvent(kEventBlogResult, data);
+}
+
+}  // namespace
+
+CQRVProxyPlugin3816::~CQRVProxyPlugin3816()
+{
+    delete m_pPlugin3816Delegate;
+}
+
+void CQRVProxyPlugin3816::Init(const QRVProxyParams& params)
+{
+    if (m_bInited)
+        return;
+    CQRVProxyPlugin::Init(params);
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->Init(params);
+}
+
+void CQRVProxyPlugin3816::SetPlatformDelegate()
+{
+    if (m_pPlugin3816Delegate == nullptr)
+        m_pPlugin3816Delegate = __create3816Plugin(this);
+}
+
+bool CQRVProxyPlugin3816::IsSelfUpdate()
+{
+    return false;
+}
+
+bool CQRVProxyPlugin3816::IsLogin()
+{
+    return m_pPlugin3816Delegate != nullptr && m_pPlugin3816Delegate->IsLogin();
+}
+
+void CQRVProxyPlugin3816::Login()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->Login();
+}
+
+void CQRVProxyPlugin3816::SwitchAccount()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->SwitchAccount();
+}
+
+void CQRVProxyPlugin3816::Logout()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->Logout();
+}
+
+void CQRVProxyPlugin3816::ShowQA()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->ShowQA();
+}
+
+void CQRVProxyPlugin3816::ShowExitAd()
+{
+    ShowExitActivity();
+}
+
+void CQRVProxyPlugin3816::ShowPauseAd() {}
+
+void CQRVProxyPlugin3816::Share(const std::string& content, const std::string& /*imagePath*/,
+                                const std::string& /*url*/, const QRVProxyParams& /*params*/)
+{
+    ShareFacebook(content);
+}
+
+void CQRVProxyPlugin3816::OnShareResult(const std::string& /*name*/)
+{
+    RaiseShareResult(kChannelPT3816);
+}
+
+void CQRVProxyPlugin3816::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
+                                        int quantity, const std::string& productName)
+{
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    if (m_pPlugin3816Delegate == nullptr) {
+        core->Log("m_pPlugin3816Delegate is  null");
+        return;
+    }
+    core->Log("3816 ------begin---pay-----");
+    m_pPlugin3816Delegate->PayForProduct(priceRmb, priceYuanbao, productId, quantity, productName);
+}
+
+void CQRVProxyPlugin3816::FinishTransaction(const std::string& /*transactionId*/) {}
+
+bool CQRVProxyPlugin3816::GetIsPaying()
+{
+    return m_bIsPaying;
+}
+
+void CQRVProxyPlugin3816::SetIsPaying(bool paying)
+{
+    m_bIsPaying = paying;
+}
+
+void CQRVProxyPlugin3816::InitGameInfo()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->InitGameInfo();
+}
+
+void CQRVProxyPlugin3816::ShowLoginActivity()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->ShowLoginActivity();
+}
+
+void CQRVProxyPlugin3816::Pay(IQRVProxyPlugin3816Delegate::ProductInfo& info)
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->Pay(info);
+}
+
+void CQRVProxyPlugin3816::DenyAutoLogon()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->DenyAutoLogon();
+}
+
+void CQRVProxyPlugin3816::ShowCustomerActivity()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->ShowCustomerActivity();
+}
+
+void CQRVProxyPlugin3816::InitGameInfo(IQRVProxyPlugin3816Delegate::GameInfo& info)
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->InitGameInfo(info);
+}
+
+void CQRVProxyPlugin3816::ShareFacebook(std::string text)
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->ShareFacebook(std::move(text));
+}
+
+void CQRVProxyPlugin3816::ShareSuccess()
+{
+    RaiseShareResult(kChannelPTUM);
+}
+
+void CQRVProxyPlugin3816::ShowExitActivity()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->ShowExitActivity();
+}
+
+void CQRVProxyPlugin3816::showServiceView()
+{
+    if (m_pPlugin3816Delegate != nullptr)
+        m_pPlugin3816Delegate->showServiceView();
+}
+
+void CQRVProxyPlugin3816::setServerID(std::string /*serverId*/) {}
+
+}  // namespace QRVProxy

@@ -1,0 +1,226 @@
+#include "platforms/CQRVProxyPlugin3816Delegate.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
+#include "jni/QRVProxyJniCall.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const char* const kMediator = "com/tavixsdk/pt3816/QRV3816SdkLibMediator";
+const char* const kGameInfo = "com/tavixsdk/pt3816/GameInfo";
+const char* const kProductInfo = "com/tavixsdk/pt3816/ProductInfo";
+
+// The message codes of the mediator.
+constexpr int kInit = 0;
+constexpr int kLogin = 1;
+constexpr int kPayCode = 2;
+constexpr int kDenyAutoLogon = 3;
+constexpr int kCustomer = 4;
+constexpr int kGameInfoCode = 5;
+constexpr int kExit = 7;
+
+void CoreLog(const std::string& text)
+{
+    CSingleT<QRVProxyCore>::Instance()->Log(text);
+}
+
+// A Java record made with its "()V" constructor and filled field by field.
+// Every local reference is released when it goes; a missing class or field
+// leaves it empty, and nothing is sent.
+class JavaRecord {
+public:
+    explicit JavaRecord(const char* className)
+    {
+        JniMethodInfo_ info;
+        if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V"))
+            return;
+        m_pEnv = info.env;
+        m_class = info.classID;
+        m_object = m_pEnv->NewObject(m_class, info.methodID);
+        if (m_pEnv->ExceptionCheck())
+            m_pEnv->ExceptionClear();
+    }
+
+    ~JavaRecord()
+    {
+        if (m_object != nullptr)
+            m_pEnv->DeleteLocalRef(m_object);
+        if (m_class != nullptr)
+            m_pEnv->DeleteLocalRef(m_class);
+    }
+
+    JavaRecord(const JavaRecord&) = delete;
+    JavaRecord& operator=(const JavaRecord&) = delete;
+
+    void SetText(const char* field, const std::string& value)
+    {
+        jfieldID id = FieldId(field, "Ljava/lang/String;");
+        if (id == nullptr)
+            return;
+        jstring text = m_pEnv->NewStringUTF(value.c_str());
+        if (text == nullptr) {
+            m_pEnv->ExceptionClear();
+            m_bComplete = false;
+            return;
+        }
+        m_pEnv->SetObjectField(m_object, id, text);
+        m_pEnv->DeleteLocalRef(text);
+    }
+
+    void SetInt(const char* field, int value)
+    {
+        if (jfieldID id = FieldId(field, "I"))
+            m_pEnv->SetIntField(m_object, id, value);
+    }
+
+    // Null unless the record and all its fields were made.
+    jobject Object() const { return m_bComplete ? m_object : nullptr; }
+
+private:
+    jfieldID FieldId(const char* field, const char* type)
+    {
+        if (m_object == nullptr) {
+            m_bComplete = false;
+            return nullptr;
+        }
+        jfieldID id = m_pEnv->GetFieldID(m_class, field, type);
+        if (id == nullptr) {
+            m_pEnv->ExceptionClear();
+            m_bComplete = false;
+        }
+        return id;
+    }
+
+    JNIEnv* m_pEnv = nullptr;
+    jclass m_class = nullptr;
+    jobject m_object = nullptr;
+    bool m_bComplete = true;
+};
+
+}  // namespace
+
+CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin)
+{
+    auto* delegate = new CQRVProxyPlugin3816Delegate();
+    delegate->SetPlugin(plugin);
+    JniMethodInfo_ info;
+    if (!QRVProxyJniHelper::getMethodInfo(info, kMediator, "<init>", "()V"))
+        return delegate;
+    info.env->DeleteLocalRef(info.classID);
+    CoreLog("3816 ------begin -----2");
+    delegate->SetQRV3816SdkLibMediator(NewPinnedJavaObject(kMediator));
+    return delegate;
+}
+
+void CQRVProxyPlugin3816Delegate::SendMessage(int code)
+{
+    CallJava<void>(m_pMediator, kMediator, "SendMessageToHandler", "(I)V", code);
+}
+
+void CQRVProxyPlugin3816Delegate::Init(const QRVProxyParams& /*params*/)
+{
+    if (m_pPlugin == nullptr)
+        return;
+    JniMethodInfo_ info;
+    if (!QRVProxyJniHelper::getMethodInfo(info, kMediator, "SendMessageToHandler", "(I)V"))
+        return;
+    info.env->DeleteLocalRef(info.classID);
+    CoreLog("3816 ------Init -----");
+    SendMessage(kInit);
+}
+
+void CQRVProxyPlugin3816Delegate::Login()
+{
+    SendMessage(kLogin);
+}
+
+void CQRVProxyPlugin3816Delegate::Logout() {}
+
+bool CQRVProxyPlugin3816Delegate::IsLogin()
+{
+    bool found = false;
+    const bool login = CallStaticJavaIfFound<bool>(found, kMediator, "IsLogin", "()Z");
+    if (found)
+        AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
+    return login;
+}
+
+void CQRVProxyPlugin3816Delegate::SwitchAccount()
+{
+    ShowExitActivity();
+}
+
+void CQRVProxyPlugin3816Delegate::PayForProduct(float /*priceRmb*/, float /*priceYuanbao*/,
+                                                const std::string& /*productId*/, int /*quantity*/,
+                                                const std::string& productName)
+{
+    // The Java side works from the product name alone.
+    CoreLog("3816 ------begin---pay-----3" + productName);
+    CallJava<void>(m_pMediator, kMediator, "SendNewPayMessage", "(Ljava/lang/String;)V", productName);
+}
+
+void CQRVProxyPlugin3816Delegate::ShowLoginActivity()
+{
+    SendMessage(kLogin);
+}
+
+void CQRVProxyPlugin3816Delegate::Pay(ProductInfo& info)
+{
+    JavaRecord record(kProductInfo);
+    record.SetText("strServerId", info.strServerId);
+    record.SetText("strOrderId", info.strOrderId);
+    record.SetText("strMac", info.strMac);
+    record.SetText("strImei", info.strImei);
+    record.SetText("strChannel", info.strChannel);
+    record.SetText("strProductId", info.strProductId);
+    record.SetText("strProductName", info.strProductName);
+    record.SetText("strPrivateStr", info.strPrivateStr);
+    record.SetInt("nMoney", info.nMoney);
+    record.SetInt("nCount", info.nCount);
+    if (jobject object = record.Object())
+        CallJava<void>(m_pMediator, kMediator, "SendPayMessage", "(Ljava/lang/Object;I)V", object, kPayCode);
+}
+
+void CQRVProxyPlugin3816Delegate::DenyAutoLogon()
+{
+    SendMessage(kDenyAutoLogon);
+}
+
+void CQRVProxyPlugin3816Delegate::ShowCustomerActivity()
+{
+    SendMessage(kCustomer);
+}
+
+void CQRVProxyPlugin3816Delegate::InitGameInfo(GameInfo& info)
+{
+    JavaRecord record(kGameInfo);
+    record.SetText("strRoleId", info.strRoleId);
+    record.SetText("strRoleName", info.strRoleName);
+    record.SetText("strServerId", info.strServerId);
+    if (jobject object = record.Object())
+        CallJava<void>(m_pMediator, kMediator, "SendInitGameInfoMessage", "(Ljava/lang/Object;I)V", object,
+                       kGameInfoCode);
+}
+
+void CQRVProxyPlugin3816Delegate::ShareFacebook(std::string text)
+{
+    CallJava<void>(m_pMediator, kMediator, "InvokeOpenMessage", "(Ljava/lang/String;)V", text);
+}
+
+void CQRVProxyPlugin3816Delegate::ShowExitActivity()
+{
+    SendMessage(kExit);
+}
+
+void CQRVProxyPlugin3816Delegate::ShowQA()
+{
+    SendMessage(kCustomer);
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,67 @@
+#include "platforms/CQRVProxyPluginXGPush.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const char* const kStoredTokenKey = "XG_TOKEN";
+const char* const kRegisterConnName = "XG_CONN_NAME";
+
+// Encoded, so that neither value can add or override a parameter.
+std::string RegisterUrl(const QRVProxyCore& core, const std::string& token)
+{
+    return core.m_strPushAddr + "/rest/" + core.m_strAppName + "/" + core.m_strServicePath + "/register.do?" +
+           "deviceToken=" + QRVProxyUtil::UrlEncode(token) + "&" + "mac=" + QRVProxyUtil::UrlEncode(core.m_strMac);
+}
+
+}  // namespace
+
+CQRVProxyPluginXGPush::~CQRVProxyPluginXGPush()
+{
+    delete m_pDelegate;
+}
+
+void CQRVProxyPluginXGPush::Init(const QRVProxyParams& params)
+{
+    if (m_bInited)
+        return;
+    CSingleT<QRVProxyCore>::Instance()->Log("CQRVProxyPluginXGPush::init");
+    CQRVProxyPlugin::Init(params);
+    if (m_pDelegate != nullptr)
+        m_pDelegate->Init(params);
+}
+
+void CQRVProxyPluginXGPush::SetPlatformDelegate()
+{
+    if (m_pDelegate == nullptr)
+        m_pDelegate = __createXGPushPlugin(this);
+}
+
+bool CQRVProxyPluginXGPush::IsSelfUpdate()
+{
+    return false;
+}
+
+void CQRVProxyPluginXGPush::RegisterXGPush()
+{
+    if (m_pDelegate != nullptr)
+        m_pDelegate->RegisterXGPush();
+}
+
+// The token is stored before the request goes out, so a failed request is
+// not repeated for the same token.
+void CQRVProxyPluginXGPush::OnXGRegisterFinish(const std::string& token)
+{
+    m_strDeviceToken = token;
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    if (core->ReadValue(kStoredTokenKey) == token)
+        return;
+    core->WriteValue(kStoredTokenKey, token);
+    core->GetStringAsync(kRegisterConnName, RegisterUrl(*core, token));
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,43 @@
+#include "platforms/CQRVProxyXGPushPlatformDelegate.h"
+
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
+#include "jni/QRVProxyJniCall.h"
+
+namespace QRVProxy {
+
+namespace {
+
+const char* const kXGPushMediator = "sdk/proxy/android_xgpush/QRVProxyXGPushMediator";
+
+}  // namespace
+
+void CQRVProxyXGPushPlatformDelegate::SetPlugin(CQRVProxyPluginXGPush* plugin)
+{
+    m_pPlugin = plugin;
+}
+
+void CQRVProxyXGPushPlatformDelegate::Init(const QRVProxyParams&)
+{
+    AndroidLog("XGPush Init");
+}
+
+// The alias is the player as the core knows them now: operator id, "_", passport.
+void CQRVProxyXGPushPlatformDelegate::RegisterXGPush()
+{
+    const QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    CallStaticJava(kXGPushMediator, "RegisterXGPush", "(Ljava/lang/String;)V",
+                   core->m_strOprID + "_" + core->m_strPassport);
+}
+
+IQRVProxyXGPushPlatformDelegate* __createXGPushPlugin(CQRVProxyPluginXGPush* plugin)
+{
+    auto* delegate = new CQRVProxyXGPushPlatformDelegate();
+    delegate->SetPlugin(plugin);
+    // The mediator lives as long as the process; nothing needs its reference.
+    NewPinnedJavaObject(kXGPushMediator);
+    return delegate;
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,83 @@
+// The Efun plugins on the real JVM: a fresh proxy started natively with the
+// plugins listed, a synchronous transfer that records every URL, a bridge that
+// records the game's events and the player data the Java calls carry.
+#ifndef QRV_TESTS_EFUN_EFUNRIG_H
+#define QRV_TESTS_EFUN_EFUNRIG_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/QRVProxyGameProxyBridge.h"
+#include "core/QRVProxyParams.h"
+#include "plugin/CQRVProxyPlugin.h"
+#include "support/JavaRecorder.h"
+
+namespace qrvtest {
+
+extern const char* const kEfunMediator;
+extern const char* const kEfunaMediator;
+
+// The player data Start sets.
+extern const char* const kServerId;
+extern const char* const kServerName;
+extern const char* const kRoleId;
+extern const char* const kRoleName;
+extern const char* const kRoleLevel;
+
+// One channel id and what its plugin is made of.
+struct EfunTwin {
+    const char* id;
+    const char* mediator;
+    const char* delegateName;
+};
+
+// "efun_ios", "efun_android" (the Efun plugin) and "efun_androida" (efuna).
+extern const EfunTwin kEfunTwins[3];
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+class EfunRig : public testing::Test {
+protected:
+    class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
+    public:
+        void OnProxyToGameEvent(const std::string& event, const std::string& data) override
+        {
+            m_vecEvents.emplace_back(event, data);
+        }
+
+        std::vector<std::pair<std::string, std::string>> m_vecEvents;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Forgets earlier calls; InitProxy with the comma-separated plugin list, the player data set,
+    // then InitPlugins for each id in initialised (all of them when empty)
+    // with "efun_track_level" = trackLevel. What that records is kept.
+    void Start(const std::string& plugins, const std::string& trackLevel = "10",
+               const std::vector<std::string>& initialised = {});
+    static QRVProxy::QRVProxyParams InitParams(const std::string& id, const std::string& trackLevel);
+    static QRVProxy::CQRVProxyPlugin* Plugin(const std::string& id);
+
+    static void Send(const std::string& event, const Pairs& pairs = {});
+    static QRVProxy::QRVProxyParams Params(const Pairs& pairs);
+    // Java's base.proxy.QRVProxyJniMethod.nativeShareResult(), as the app calls it.
+    static void NativeShareResult();
+
+    // What the Efun and efuna mediators recorded, in order.
+    static std::vector<JavaCall> MediatorCalls();
+    static JavaCall Call(const char* mediator, const std::string& method, std::vector<std::string> args = {});
+    // Forgets the Java calls and log lines so far.
+    static void Forget();
+
+    static std::vector<std::string>& Urls();
+
+    RecordingBridge m_bridge;
+};
+
+}  // namespace qrvtest
+
+#endif

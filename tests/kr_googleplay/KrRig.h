@@ -1,0 +1,123 @@
+// The Korean store plugin on the real JVM: a fresh proxy whose host answers
+// every synchronous transfer with a settable reply and records the URLs, the
+// player data set, and the plugin initialised as the game initialises it.
+#ifndef QRV_TESTS_KR_GOOGLEPLAY_KRRIG_H
+#define QRV_TESTS_KR_GOOGLEPLAY_KRRIG_H
+
+#include <string>
+#include <vector>
+
+#include "core/QRVProxyUtil.h"
+#include "platforms/CQRVProxyPluginKr_Googleplay.h"
+#include "support/CoreFixture.h"
+#include "support/JavaRecorder.h"
+#include "support/JvmFixture.h"
+
+namespace qrvtest {
+
+inline const char* const kKrMediator = "sdk/proxy/android_kr_googleplay/QRVProxyKr_GoogleplaySdkLibMediator";
+inline const char* const kKrAppKey = "appkey-secret-3";
+inline const char* const kKrOrderReply = R"({"code":"0","obj":"ord-1","msg":"ok"})";
+
+class KrRig : public CoreFixture {
+protected:
+    void SetUp() override
+    {
+        Jvm::Env();
+        CoreFixture::SetUp();
+        Urls().clear();
+        Reply() = kKrOrderReply;
+        RegisterSecret(kKrAppKey);
+    }
+
+    void TearDown() override
+    {
+        CoreFixture::TearDown();
+        ExpectNoPendingException(Jvm::Env());
+    }
+
+    // Starts the proxy for the plugin list on "srv:8080" with the given paths,
+    // sets the player data and initialises every listed id with InitParams.
+    static void Start(const std::string& plugins = "kr_googleplay", const std::string& appName = "app",
+                      const std::string& servicePath = "svc")
+    {
+        QRVProxy::QRVProxyUtil::InitProxy("srv:8080", "push", appName, "", servicePath, "d", "m", "x", "1.0", "chan-kr",
+                                          plugins, nullptr, &Transfer, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, QRVProxy::kDeviceOrientationSecond);
+        QRVProxy::QRVProxyUtil::SetServerID("s-9");
+        QRVProxy::QRVProxyUtil::SetPassport("pp-9");
+        for (const std::string& id : Core()->m_vecPlugins) QRVProxy::QRVProxyUtil::InitPlugins(InitParams(id));
+    }
+
+    // Start, then forget what Java, the host and the log saw so far.
+    static void Ready(const std::string& plugins = "kr_googleplay", const std::string& appName = "app",
+                      const std::string& servicePath = "svc")
+    {
+        Start(plugins, appName, servicePath);
+        JavaRecorder::Clear();
+        Urls().clear();
+        ClearLog();
+    }
+
+    // "PluginName" and the twelve "kr_" keys, each "<key>-<tag>".
+    static QRVProxy::QRVProxyParams InitParams(const std::string& id, const std::string& tag = "1")
+    {
+        QRVProxy::QRVProxyParams params;
+        params.AddParam("PluginName", id);
+        const std::vector<std::string> values = InitArgs(tag);
+        for (std::size_t i = 0; i < values.size(); ++i) params.AddParam(kInitKeys[i], values[i]);
+        return params;
+    }
+
+    // The "SendInitMessageToHandler" arguments InitParams gives.
+    static std::vector<std::string> InitArgs(const std::string& tag = "1")
+    {
+        std::vector<std::string> args;
+        for (const char* key : kInitKeys)
+            args.push_back(std::string(key) == "kr_appkey" ? std::string(kKrAppKey) : std::string(key) + "-" + tag);
+        return args;
+    }
+
+    static QRVProxy::CQRVProxyPluginKr_Googleplay* Plugin(const std::string& id = "kr_googleplay")
+    {
+        return dynamic_cast<QRVProxy::CQRVProxyPluginKr_Googleplay*>(Manager()->GetPlugin(id));
+    }
+
+    static JavaCall Java(const std::string& method, std::vector<std::string> args = {})
+    {
+        return JavaCall{kKrMediator, method, std::move(args)};
+    }
+
+    static void Send(const std::string& event, const QRVProxy::QRVProxyParams& params = {})
+    {
+        QRVProxy::QRVProxyUtil::OnGameToProxyEvent(event, params);
+    }
+
+    static std::vector<std::string>& Urls()
+    {
+        static std::vector<std::string> urls;
+        return urls;
+    }
+
+    static std::string& Reply()
+    {
+        static std::string reply;
+        return reply;
+    }
+
+private:
+    static constexpr const char* kInitKeys[] = {"kr_appid",   "kr_appkey",    "kr_gameversion", "kr_account",
+                                                "kr_binding", "kr_pay",       "kr_mkt",         "kr_push",
+                                                "kr_notice",  "kr_analytics", "kr_cs",          "kr_liveoperation"};
+
+    static bool Transfer(const std::string&, const std::string& url, std::string& reply)
+    {
+        Urls().push_back(url);
+        reply = Reply();
+        return true;
+    }
+};
+
+}  // namespace qrvtest
+
+#endif

@@ -1,0 +1,52 @@
+// A fresh proxy on the real JVM with a bridge that records the game's
+// events; share plugins come from the factory as the game lists them.
+#ifndef QRV_TESTS_SHARE_SHARERIG_H
+#define QRV_TESTS_SHARE_SHARERIG_H
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "NativesFixture.h"
+#include "core/QRVProxyParams.h"
+#include "support/JavaRecorder.h"
+
+namespace qrvtest {
+
+inline QRVProxy::QRVProxyParams Params(std::initializer_list<std::pair<const char*, const char*>> entries)
+{
+    QRVProxy::QRVProxyParams params;
+    for (const auto& entry : entries) params.AddParam(entry.first, entry.second);
+    return params;
+}
+
+class ShareRig : public NativesFixture {
+protected:
+    // The proxy for a comma-separated plugin list; no plugin exists yet.
+    void Start(const std::string& plugins) { InitWithPlugins(plugins, &m_bridge); }
+
+    // One InitPlugins call naming the id, with the plugin's keys.
+    static void InitPlugin(const std::string& id, QRVProxy::QRVProxyParams keys = {})
+    {
+        keys.AddParam("PluginName", id);
+        QRVProxy::QRVProxyUtil::InitPlugins(keys);
+    }
+
+    template <typename Plugin>
+    static Plugin* PluginAs(const std::string& id)
+    {
+        return dynamic_cast<Plugin*>(Manager()->GetPlugin(id));
+    }
+
+    static void Share(const QRVProxy::QRVProxyParams& params)
+    {
+        QRVProxy::QRVProxyUtil::OnGameToProxyEvent("event_share", params);
+    }
+
+    // Java reporting the end of a share.
+    void ShareResult() { Call("nativeShareResult", "()V"); }
+};
+
+}  // namespace qrvtest
+
+#endif
