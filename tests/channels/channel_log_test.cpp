@@ -54,8 +54,9 @@ TEST_P(ChannelLogLines, WrittenByTheChannelsThatWriteThem)
     Pay();
     const auto payLog = qrvtest::LogTexts();
     EXPECT_EQ(In(kPayStart, m.name), testing::Value(payLog, Contains("PayForProduct......")));
-    if (m.ordered)
+    if (m.ordered) {
         EXPECT_EQ(!In(kQuietEmptySerial, m.name), testing::Value(payLog, Contains("strOrderSerial.empty()......")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMember, ChannelLogLines, testing::ValuesIn(qrvtest::ChannelMembers()));
