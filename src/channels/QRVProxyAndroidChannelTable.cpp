@@ -3,30 +3,12 @@
 // calls. Argument names follow the values they carry.
 #include "channels/QRVProxyAndroidChannels.h"
 
+#include "channels/QRVProxyChannelArgs.h"
 #include "core/QRVProxyLog.h"
 
 namespace QRVProxy {
 
 namespace {
-
-const ChannelArg kEmpty = Arg(ChannelValue::Empty);
-const ChannelArg kOrientation = Arg(ChannelValue::Orientation);
-const ChannelArg kIsOrientation1 = Arg(ChannelValue::IsOrientation1);
-const ChannelArg kOrientation01 = Arg(ChannelValue::Orientation01);
-const ChannelArg kOrientation01Or4 = Arg(ChannelValue::Orientation01Or4);
-const ChannelArg kPriceRmb = Arg(ChannelValue::PriceRmb);
-const ChannelArg kIntPriceRmb = Arg(ChannelValue::IntPriceRmb);
-const ChannelArg kProductId = Arg(ChannelValue::ProductId);
-const ChannelArg kProductName = Arg(ChannelValue::ProductName);
-const ChannelArg kQuantity = Arg(ChannelValue::Quantity);
-const ChannelArg kOrderSerial = Arg(ChannelValue::OrderSerial);
-const ChannelArg kServerID = Arg(ChannelValue::ServerID);
-const ChannelArg kRoleID = Arg(ChannelValue::RoleID);
-const ChannelArg kRoleName = Arg(ChannelValue::RoleName);
-const ChannelArg kPassport = Arg(ChannelValue::Passport);
-const ChannelArg kLoginWord = Arg(ChannelValue::LoginWord);
-const ChannelArg kNotifyUrl = Arg(ChannelValue::NotifyUrl);
-const ChannelArg kPluginFields = Arg(ChannelValue::PluginFields);
 
 // clang-format off
 const ChannelFacts k360Facts = {"CQRVProxyPlugin360", ChannelKind::A, "sdk/proxy/android_360/QRVProxy360SdkLibMediator",

@@ -1,6 +1,7 @@
 // The facts of the carrier stores and the calls they make beyond the family's.
 #include "channels/QRVProxyCarrierChannels.h"
 
+#include "channels/QRVProxyChannelArgs.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
@@ -11,18 +12,6 @@ namespace QRVProxy {
 
 namespace {
 
-const ChannelArg kEmpty = Arg(ChannelValue::Empty);
-const ChannelArg kOrientation01 = Arg(ChannelValue::Orientation01);
-const ChannelArg kPriceRmb = Arg(ChannelValue::PriceRmb);
-const ChannelArg kIntPriceRmb = Arg(ChannelValue::IntPriceRmb);
-const ChannelArg kProductId = Arg(ChannelValue::ProductId);
-const ChannelArg kProductName = Arg(ChannelValue::ProductName);
-const ChannelArg kQuantity = Arg(ChannelValue::Quantity);
-const ChannelArg kOrderSerial = Arg(ChannelValue::OrderSerial);
-const ChannelArg kServerID = Arg(ChannelValue::ServerID);
-const ChannelArg kRoleID = Arg(ChannelValue::RoleID);
-const ChannelArg kRoleName = Arg(ChannelValue::RoleName);
-const ChannelArg kNotifyUrl = Arg(ChannelValue::NotifyUrl);
 const ChannelArg kServerAndPassport = Join(ChannelValue::ServerID, ',', ChannelValue::Passport);
 
 const char* const kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";

@@ -1,5 +1,6 @@
 #include "channels/QRVProxyEfunChannels.h"
 
+#include "channels/QRVProxyChannelArgs.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -22,9 +23,7 @@ ChannelFacts EfunFacts(const char* className, const char* mediator)
     return {className, ChannelKind::B, mediator,
         {"SendInitMessageToHandler", "(Ljava/lang/String;)V", {Param(kParamEfunTrackLevel)}},
         {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
-         {Arg(ChannelValue::Empty), Arg(ChannelValue::ProductId), Arg(ChannelValue::ProductName),
-          Arg(ChannelValue::RoleName), Arg(ChannelValue::RoleID), Arg(ChannelValue::RoleLevel),
-          Arg(ChannelValue::ServerID), Arg(ChannelValue::Quantity), Arg(ChannelValue::PriceRmb)}},
+         {kEmpty, kProductId, kProductName, kRoleName, kRoleID, kRoleLevel, kServerID, kQuantity, kPriceRmb}},
         ChannelQuirks().Shares(ShareCall::Texts)};
 }
 // clang-format on
@@ -139,38 +138,24 @@ void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()
         delegate->InitTransactionObserver();
 }
 
-CQRVProxyEfunPlatformDelegate::CQRVProxyEfunPlatformDelegate()
-    : CQRVProxyEfunFamilyDelegate(kEfunFacts, "CQRVProxyEfunPlatformDelegate")
-{
-}
+// clang-format off
+#define QRVPROXY_DEFINE_EFUN(Name, CreatorName) \
+    CQRVProxy##Name##PlatformDelegate::CQRVProxy##Name##PlatformDelegate() \
+        : CQRVProxyEfunFamilyDelegate(k##Name##Facts, "CQRVProxy" #Name "PlatformDelegate") \
+    { \
+    } \
+    CQRVProxyPlugin##Name::CQRVProxyPlugin##Name() : CQRVProxyEfunFamilyPlugin(k##Name##Facts) {} \
+    IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate() \
+    { \
+        return __create##CreatorName##Plugin(this); \
+    } \
+    CQRVProxy##Name##PlatformDelegate* __create##CreatorName##Plugin(CQRVProxyPlugin##Name* plugin) \
+    { \
+        return CreateEfunDelegate<CQRVProxy##Name##PlatformDelegate>(plugin, k##Name##Facts); \
+    }
+// clang-format on
 
-CQRVProxyPluginEfun::CQRVProxyPluginEfun() : CQRVProxyEfunFamilyPlugin(kEfunFacts) {}
-
-IQRVProxyChannelPlatformDelegate* CQRVProxyPluginEfun::CreateDelegate()
-{
-    return __createEfunPlugin(this);
-}
-
-CQRVProxyEfunPlatformDelegate* __createEfunPlugin(CQRVProxyPluginEfun* plugin)
-{
-    return CreateEfunDelegate<CQRVProxyEfunPlatformDelegate>(plugin, kEfunFacts);
-}
-
-CQRVProxyefunaPlatformDelegate::CQRVProxyefunaPlatformDelegate()
-    : CQRVProxyEfunFamilyDelegate(kefunaFacts, "CQRVProxyefunaPlatformDelegate")
-{
-}
-
-CQRVProxyPluginefuna::CQRVProxyPluginefuna() : CQRVProxyEfunFamilyPlugin(kefunaFacts) {}
-
-IQRVProxyChannelPlatformDelegate* CQRVProxyPluginefuna::CreateDelegate()
-{
-    return __createEfunaPlugin(this);
-}
-
-CQRVProxyefunaPlatformDelegate* __createEfunaPlugin(CQRVProxyPluginefuna* plugin)
-{
-    return CreateEfunDelegate<CQRVProxyefunaPlatformDelegate>(plugin, kefunaFacts);
-}
+QRVPROXY_DEFINE_EFUN(Efun, Efun)
+QRVPROXY_DEFINE_EFUN(efuna, Efuna)
 
 }  // namespace QRVProxy

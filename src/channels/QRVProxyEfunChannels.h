@@ -56,35 +56,27 @@ public:
     virtual void InitTransactionObserver();
 };
 
-class CQRVProxyPluginEfun;
-class IQRVProxyEfunPlatformDelegate : public virtual IQRVProxyEfunFamilyPlatformDelegate {};
-class CQRVProxyEfunPlatformDelegate : public CQRVProxyEfunFamilyDelegate, public IQRVProxyEfunPlatformDelegate {
-public:
-    CQRVProxyEfunPlatformDelegate();
-};
-class CQRVProxyPluginEfun : public CQRVProxyEfunFamilyPlugin {
-public:
-    CQRVProxyPluginEfun();
+// One twin: its interface, delegate, plugin and creator.
+// clang-format off
+#define QRVPROXY_EFUN_CHANNEL(Name, CreatorName) \
+    class CQRVProxyPlugin##Name; \
+    class IQRVProxy##Name##PlatformDelegate : public virtual IQRVProxyEfunFamilyPlatformDelegate {}; \
+    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyEfunFamilyDelegate, \
+                                             public IQRVProxy##Name##PlatformDelegate { \
+    public: \
+        CQRVProxy##Name##PlatformDelegate(); \
+    }; \
+    class CQRVProxyPlugin##Name : public CQRVProxyEfunFamilyPlugin { \
+    public: \
+        CQRVProxyPlugin##Name(); \
+    protected: \
+        IQRVProxyChannelPlatformDelegate* CreateDelegate() override; \
+    }; \
+    CQRVProxy##Name##PlatformDelegate* __create##CreatorName##Plugin(CQRVProxyPlugin##Name* plugin)
+// clang-format on
 
-protected:
-    IQRVProxyChannelPlatformDelegate* CreateDelegate() override;
-};
-CQRVProxyEfunPlatformDelegate* __createEfunPlugin(CQRVProxyPluginEfun* plugin);
-
-class CQRVProxyPluginefuna;
-class IQRVProxyefunaPlatformDelegate : public virtual IQRVProxyEfunFamilyPlatformDelegate {};
-class CQRVProxyefunaPlatformDelegate : public CQRVProxyEfunFamilyDelegate, public IQRVProxyefunaPlatformDelegate {
-public:
-    CQRVProxyefunaPlatformDelegate();
-};
-class CQRVProxyPluginefuna : public CQRVProxyEfunFamilyPlugin {
-public:
-    CQRVProxyPluginefuna();
-
-protected:
-    IQRVProxyChannelPlatformDelegate* CreateDelegate() override;
-};
-CQRVProxyefunaPlatformDelegate* __createEfunaPlugin(CQRVProxyPluginefuna* plugin);
+QRVPROXY_EFUN_CHANNEL(Efun, Efun);
+QRVPROXY_EFUN_CHANNEL(efuna, Efuna);
 
 }  // namespace QRVProxy
 

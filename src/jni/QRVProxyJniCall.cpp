@@ -199,4 +199,28 @@ jobject NewPinnedJavaObject(const char* className)
     return pinned;
 }
 
+jobject PinStaticJavaObject(const char* className, const char* getterName)
+{
+    JniMethodInfo_ info;
+    if (!QRVProxyJniHelper::getStaticMethodInfo(info, className, getterName, "()Ljava/lang/Object;"))
+        return nullptr;
+    JNIEnv* env = info.env;
+    jobject local = env->CallStaticObjectMethod(info.classID, info.methodID);
+    JniCallDetail::ClearThrown(env, {className, getterName, nullptr});
+    jobject pinned = local != nullptr ? env->NewGlobalRef(local) : nullptr;
+    if (local != nullptr)
+        env->DeleteLocalRef(local);
+    env->DeleteLocalRef(info.classID);
+    return pinned;
+}
+
+bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature)
+{
+    JniMethodInfo_ info;
+    if (!QRVProxyJniHelper::getStaticMethodInfo(info, className, methodName, signature))
+        return false;
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
 }  // namespace QRVProxy

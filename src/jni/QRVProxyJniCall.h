@@ -220,6 +220,13 @@ void CallStaticJavaList(const char* className, const char* methodName, const cha
 // reference that the library never releases; null when anything fails.
 jobject NewPinnedJavaObject(const char* className);
 
+// What the static getter "()Ljava/lang/Object;" returns, held the same way.
+jobject PinStaticJavaObject(const char* className, const char* getterName);
+
+// Whether the static method is there, for a caller that must know before
+// any other step runs.
+bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature);
+
 }  // namespace QRVProxy
 
 #endif

@@ -2,7 +2,6 @@
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
-#include "platforms/QRVProxySocialSdkJava.h"
 
 namespace QRVProxy {
 

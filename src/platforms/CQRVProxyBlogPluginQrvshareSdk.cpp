@@ -6,11 +6,6 @@
 
 namespace QRVProxy {
 
-CQRVProxyBlogPluginQrvshareSdk::~CQRVProxyBlogPluginQrvshareSdk()
-{
-    delete m_pDelegate;
-}
-
 void CQRVProxyBlogPluginQrvshareSdk::Init(const QRVProxyParams& params)
 {
     CQRVProxyPlugin::Init(params);
@@ -21,33 +16,14 @@ void CQRVProxyBlogPluginQrvshareSdk::Init(const QRVProxyParams& params)
     core->Log("strQQAppId>>>>>>>>>>>>>>" + qqAppId);
     m_strWechatAppId = wechatAppId;
     m_strQQAppId = qqAppId;
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init();
-}
-
-void CQRVProxyBlogPluginQrvshareSdk::SetPlatformDelegate()
-{
-    if (m_pDelegate == nullptr)
-        m_pDelegate = __createShareSdkBlogPlugin(this);
-}
-
-bool CQRVProxyBlogPluginQrvshareSdk::IsSelfUpdate()
-{
-    return false;
+    InitDelegate();
 }
 
 void CQRVProxyBlogPluginQrvshareSdk::Share(const std::string& content, const std::string&, const std::string&,
                                            const QRVProxyParams& params)
 {
-    if (m_pDelegate == nullptr)
-        return;
-    m_pDelegate->Share(params.GetParam(kParamShareTitle), content, params.GetParam(kParamShareImagePath),
-                       params.GetParam(kParamShareUrl), params.GetParam(kParamShareWxflag));
-}
-
-void CQRVProxyBlogPluginQrvshareSdk::OnShareResult(const std::string&)
-{
-    CSingleT<QRVProxyCore>::Instance()->OnProxyToGameEvent(kEventBlogResult, kChannelIosTencent);
+    ShareThroughDelegate(params.GetParam(kParamShareTitle), content, params.GetParam(kParamShareImagePath),
+                         params.GetParam(kParamShareUrl), params.GetParam(kParamShareWxflag));
 }
 
 }  // namespace QRVProxy

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugin/CQRVProxyPlugin.h"
+#include "platforms/CQRVProxySharePlugin.h"
 
 namespace QRVProxy {
 
@@ -19,24 +19,21 @@ public:
     }
 };
 
-class CQRVProxyBlogPluginQrvshareSdk : public CQRVProxyPlugin, public IQRVProxyBlogPluginProtocol {
-public:
-    ~CQRVProxyBlogPluginQrvshareSdk() override;
-    void Init(const QRVProxyParams& params) override;
-    void SetPlatformDelegate() override;
-    bool IsSelfUpdate() override;
+class CQRVProxyBlogPluginQrvshareSdk;
+IQRVQrvshareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginQrvshareSdk* plugin);
 
+class CQRVProxyBlogPluginQrvshareSdk
+    : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginQrvshareSdk, IQRVQrvshareSdkPlatformDelegate,
+                                          __createShareSdkBlogPlugin, kChannelIosTencent> {
+public:
+    void Init(const QRVProxyParams& params) override;
     // The image and link come from the map; the arguments are not used.
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;
-    void OnShareResult(const std::string& name) override;
 
-    IQRVQrvshareSdkPlatformDelegate* m_pDelegate = nullptr;  // owned
     std::string m_strQQAppId;
     std::string m_strWechatAppId;
 };
-
-IQRVQrvshareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginQrvshareSdk* plugin);
 
 }  // namespace QRVProxy
 

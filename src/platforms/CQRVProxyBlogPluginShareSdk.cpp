@@ -21,11 +21,6 @@ int ParseSort(const std::string& text)
 
 }  // namespace
 
-CQRVProxyBlogPluginShareSdk::~CQRVProxyBlogPluginShareSdk()
-{
-    delete m_pDelegate;
-}
-
 // Ids, the redirect URL and the sorts go to the log; keys and secrets never do.
 void CQRVProxyBlogPluginShareSdk::Init(const QRVProxyParams& params)
 {
@@ -62,31 +57,13 @@ void CQRVProxyBlogPluginShareSdk::Init(const QRVProxyParams& params)
         this->*sort.second = ParseSort(text);
     }
 
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init();
-}
-
-void CQRVProxyBlogPluginShareSdk::SetPlatformDelegate()
-{
-    if (m_pDelegate == nullptr)
-        m_pDelegate = __createShareSdkBlogPlugin(this);
-}
-
-bool CQRVProxyBlogPluginShareSdk::IsSelfUpdate()
-{
-    return false;
+    InitDelegate();
 }
 
 void CQRVProxyBlogPluginShareSdk::Share(const std::string& content, const std::string& imagePath,
                                         const std::string& url, const QRVProxyParams& params)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Share(content, imagePath, url, params.GetParam(kParamShareWxflag));
-}
-
-void CQRVProxyBlogPluginShareSdk::OnShareResult(const std::string&)
-{
-    CSingleT<QRVProxyCore>::Instance()->OnProxyToGameEvent(kEventBlogResult, kChannelIosTencent);
+    ShareThroughDelegate(content, imagePath, url, params.GetParam(kParamShareWxflag));
 }
 
 }  // namespace QRVProxy

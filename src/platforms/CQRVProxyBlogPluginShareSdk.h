@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "plugin/CQRVProxyPlugin.h"
+#include "platforms/CQRVProxySharePlugin.h"
 
 namespace QRVProxy {
 
@@ -17,18 +17,17 @@ public:
     virtual void Share(const std::string&, const std::string&, const std::string&, const std::string&) {}
 };
 
-class CQRVProxyBlogPluginShareSdk : public CQRVProxyPlugin, public IQRVProxyBlogPluginProtocol {
-public:
-    ~CQRVProxyBlogPluginShareSdk() override;
-    void Init(const QRVProxyParams& params) override;
-    void SetPlatformDelegate() override;
-    bool IsSelfUpdate() override;
+class CQRVProxyBlogPluginShareSdk;
+IQRVShareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginShareSdk* plugin);
 
+class CQRVProxyBlogPluginShareSdk
+    : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginShareSdk, IQRVShareSdkPlatformDelegate,
+                                          __createShareSdkBlogPlugin, kChannelIosTencent> {
+public:
+    void Init(const QRVProxyParams& params) override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;
-    void OnShareResult(const std::string& name) override;
 
-    IQRVShareSdkPlatformDelegate* m_pDelegate = nullptr;  // owned
     // The kit's configuration, in the order its Java initialisation takes it.
     std::string m_strAppKey;
     std::string m_strQQId;
@@ -49,8 +48,6 @@ public:
     int m_nSinaweboSort = -1;
     int m_nTencentweboSort = -1;
 };
-
-IQRVShareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginShareSdk* plugin);
 
 }  // namespace QRVProxy
 

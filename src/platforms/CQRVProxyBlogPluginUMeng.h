@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugin/CQRVProxyPlugin.h"
+#include "platforms/CQRVProxySharePlugin.h"
 
 namespace QRVProxy {
 
@@ -16,21 +16,17 @@ public:
     virtual void Share(const std::string&, const std::string&, const std::string&) {}
 };
 
-class CQRVProxyBlogPluginUMeng : public CQRVProxyPlugin, public IQRVProxyBlogPluginProtocol {
-public:
-    ~CQRVProxyBlogPluginUMeng() override;
-    void Init(const QRVProxyParams& params) override;
-    void SetPlatformDelegate() override;
-    bool IsSelfUpdate() override;
+class CQRVProxyBlogPluginUMeng;
+IQRVUMengBlogPlatformDelegate* __createBlogPlugin(CQRVProxyBlogPluginUMeng* plugin);
 
+class CQRVProxyBlogPluginUMeng
+    : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginUMeng, IQRVUMengBlogPlatformDelegate, __createBlogPlugin,
+                                          kChannelPTUM> {
+public:
+    void Init(const QRVProxyParams& params) override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;
-    void OnShareResult(const std::string& name) override;
-
-    IQRVUMengBlogPlatformDelegate* m_pDelegate = nullptr;  // owned
 };
-
-IQRVUMengBlogPlatformDelegate* __createBlogPlugin(CQRVProxyBlogPluginUMeng* plugin);
 
 }  // namespace QRVProxy
 

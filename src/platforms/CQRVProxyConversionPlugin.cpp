@@ -55,11 +55,7 @@ bool IsSwitchedOn(const QRVProxyParams& params, const char* switchKey)
 // The tracker's log line belongs only to a call that can be made.
 bool HasMediatorMethod(const ConversionTracker& tracker)
 {
-    JniMethodInfo_ info{};
-    if (!QRVProxyJniHelper::getStaticMethodInfo(info, kConversionMediator, tracker.method, tracker.signature))
-        return false;
-    info.env->DeleteLocalRef(info.classID);
-    return true;
+    return HasStaticJavaMethod(kConversionMediator, tracker.method, tracker.signature);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "platforms/CQRVProxyPluginKr_Googleplay.h"
 #include "server/QRVProxyOrderReply.h"
 
 namespace QRVProxy {
@@ -37,24 +38,10 @@ QRVProxyCore* Core()
     return CSingleT<QRVProxyCore>::Instance();
 }
 
-void CallVoid(const char* method)
-{
-    CallStaticJava<void>(kMediator, method, "()V");
-}
-
-bool CallBool(const char* method)
-{
-    return CallStaticJava<bool>(kMediator, method, "()Z");
-}
-
 // Whether the static method is there; for the calls that log before they run.
 bool HasMethod(const char* method, const char* signature)
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getStaticMethodInfo(info, kMediator, method, signature))
-        return false;
-    info.env->DeleteLocalRef(info.classID);
-    return true;
+    return HasStaticJavaMethod(kMediator, method, signature);
 }
 
 // Any JSON value; text after it makes the whole text no JSON, as for the
@@ -88,71 +75,29 @@ std::string SupportUrl()
 
 }  // namespace
 
-void CQRVProxyKr_GoogleplayPlatformDelegate::SetPlugin(CQRVProxyPluginKr_Googleplay* plugin)
+const ChannelFacts& KrGoogleplayFacts()
 {
-    m_pPlugin = plugin;
+    // The keys go to Java only. Payment fills its arguments itself.
+    // clang-format off
+    static const ChannelFacts facts = {"CQRVProxyPluginKr_Googleplay", ChannelKind::B, kMediator,
+        {"SendInitMessageToHandler", kInitSignature,
+         {Param("kr_appid"), Param("kr_appkey"), Param("kr_gameversion"), Param("kr_account"), Param("kr_binding"),
+          Param("kr_pay"), Param("kr_mkt"), Param("kr_push"), Param("kr_notice"), Param("kr_analytics"),
+          Param("kr_cs"), Param("kr_liveoperation")}},
+        {kPaySignature, {}},
+        ChannelQuirks()};
+    // clang-format on
+    return facts;
+}
+
+CQRVProxyKr_GoogleplayPlatformDelegate::CQRVProxyKr_GoogleplayPlatformDelegate()
+    : CQRVProxyChannelDelegate(KrGoogleplayFacts())
+{
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::Init(const QRVProxyParams& params)
 {
-    // The keys go to Java only.
-    CallStaticJava<void>(kMediator, "SendInitMessageToHandler", kInitSignature, params.GetParam("kr_appid"),
-                         params.GetParam("kr_appkey"), params.GetParam("kr_gameversion"), params.GetParam("kr_account"),
-                         params.GetParam("kr_binding"), params.GetParam("kr_pay"), params.GetParam("kr_mkt"),
-                         params.GetParam("kr_push"), params.GetParam("kr_notice"), params.GetParam("kr_analytics"),
-                         params.GetParam("kr_cs"), params.GetParam("kr_liveoperation"));
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::SetDeviceOrientation(DeviceOrientation orientation)
-{
-    CallStaticJava<void>(kMediator, "SetDeviceOrientation", "(I)V", static_cast<int>(orientation));
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::SetDebugMode(bool on)
-{
-    CallStaticJava<void>(kMediator, "SetDebugMode", "(Z)V", on);
-}
-
-bool CQRVProxyKr_GoogleplayPlatformDelegate::GetDebugMode()
-{
-    return CallBool("GetDebugMode");
-}
-
-bool CQRVProxyKr_GoogleplayPlatformDelegate::IsLogin()
-{
-    return CallBool("IsLogin");
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::Login()
-{
-    CallVoid("SendLoginMessageToHandler");
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::SwitchAccount()
-{
-    CallVoid("SendSwitchAccountMessageToHandler");
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::Logout()
-{
-    CallVoid("SendLogoutMessageToHandler");
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::ShowUserCenter()
-{
-    CallVoid("SendShowUserCenterMessageToHandler");
-}
-
-bool CQRVProxyKr_GoogleplayPlatformDelegate::IsTryAccount()
-{
-    return false;
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::StopService() {}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::OnGameLoginFinish()
-{
-    AndroidLog("OnGameLoginFinish");
+    CallInit(params);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::SetExtendParams(const QRVProxyParams& params)
@@ -206,7 +151,7 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::SendScore(const std::string& leader
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowAchievements()
 {
-    CallVoid("OpenAchievements");
+    Call("OpenAchievements");
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::GoogleUnLock(const std::string& achievementId)
@@ -231,35 +176,17 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float
                                                            const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    const std::string serial =
-        QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, "");
-    if (serial.empty()) {
-        AndroidLog("strOrderSerial.empty()......");
+    std::string serial;
+    if (!RequestOrder({priceRmb, priceYuanbao, productId, quantity, productName}, serial))
         return;
-    }
-    // The SDK takes the prices as they came, not rounded.
-    CallStaticJava<void>(kMediator, "SendPayForProductMessageToHandler", kPaySignature, serial, productId, productName,
-                         quantity, priceRmb, priceYuanbao);
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::FinishTransaction(const std::string& transactionId)
-{
-    CallStaticJava<void>(kMediator, "FinishTransaction", kOneText, transactionId);
-}
-
-bool CQRVProxyKr_GoogleplayPlatformDelegate::GetIsPaying()
-{
-    return CallBool("GetIsPaying");
-}
-
-void CQRVProxyKr_GoogleplayPlatformDelegate::SetIsPaying(bool paying)
-{
-    CallStaticJava<void>(kMediator, "SetIsPaying", "(Z)V", paying);
+    // The SDK takes both prices as they came, not rounded.
+    CallStaticJava<void>(kMediator, "SendPayForProductMessageToHandler", m_facts.pay.signature, serial, productId,
+                         productName, quantity, priceRmb, priceYuanbao);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowQA()
 {
-    CallVoid("SendShowQA");
+    Call("SendShowQA");
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::Statistic(const std::string& /*name*/, const QRVProxyParams& params)
@@ -271,8 +198,7 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::Statistic(const std::string& /*name
 CQRVProxyKr_GoogleplayPlatformDelegate* __createKr_GoogleplayPlugin(CQRVProxyPluginKr_Googleplay* plugin)
 {
     auto* delegate = new CQRVProxyKr_GoogleplayPlatformDelegate();
-    delegate->SetPlugin(plugin);
-    NewPinnedJavaObject(kMediator);
+    delegate->Attach(plugin, NewPinnedJavaObject(kMediator));
     return delegate;
 }
 

@@ -7,59 +7,34 @@
 
 #include <string>
 
-#include "core/QRVProxyParams.h"
+#include "channels/QRVProxyChannelDelegate.h"
 
 namespace QRVProxy {
 
 class CQRVProxyPluginKr_Googleplay;
 
-// The bodies do nothing, so a missing implementation is harmless.
-class IQRVProxyKr_GoogleplayPlatformDelegate {
+// The mediator, init and pay calls the plugin and its delegate share.
+const ChannelFacts& KrGoogleplayFacts();
+
+// What the Korean stores offer beyond the family's operations.
+class IQRVProxyKr_GoogleplayPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
 public:
-    virtual ~IQRVProxyKr_GoogleplayPlatformDelegate() = default;
-    virtual void Init(const QRVProxyParams&) {}
-    virtual void SetDeviceOrientation(DeviceOrientation) {}
-    virtual void SetDebugMode(bool) {}
-    virtual bool GetDebugMode() { return false; }
-    virtual bool IsLogin() { return false; }
-    virtual void Login() {}
-    virtual void SwitchAccount() {}
-    virtual void Logout() {}
-    virtual void ShowUserCenter() {}
-    virtual bool IsTryAccount() { return false; }
-    virtual void StopService() {}
-    virtual void OnGameLoginFinish() {}
-    virtual void SetExtendParams(const QRVProxyParams&) {}
     virtual void ShowLeaderBoard(const std::string&) {}
     virtual void SendScore(const std::string&, const std::string&) {}
     virtual void ShowAchievements() {}
     virtual void GoogleUnLock(const std::string&) {}
     virtual void InitTransactionObserver() {}
-    virtual void PayForProduct(float, float, const std::string&, int, const std::string&) {}
-    virtual void FinishTransaction(const std::string&) {}
-    virtual bool GetIsPaying() { return false; }
-    virtual void SetIsPaying(bool) {}
     virtual void ShowQA() {}
-    virtual void Statistic(const std::string&, const QRVProxyParams&) {}
 };
 
-class CQRVProxyKr_GoogleplayPlatformDelegate : public IQRVProxyKr_GoogleplayPlatformDelegate {
+// The family's calls, but for Init, payment, extension events and statistics.
+class CQRVProxyKr_GoogleplayPlatformDelegate : public CQRVProxyChannelDelegate,
+                                               public IQRVProxyKr_GoogleplayPlatformDelegate {
 public:
-    void SetPlugin(CQRVProxyPluginKr_Googleplay* plugin);
+    CQRVProxyKr_GoogleplayPlatformDelegate();
 
-    // Sends the twelve "kr_" configuration texts.
+    // Sends the twelve "kr_" configuration texts, without the family's line.
     void Init(const QRVProxyParams& params) override;
-    void SetDeviceOrientation(DeviceOrientation orientation) override;
-    void SetDebugMode(bool on) override;
-    bool GetDebugMode() override;
-    bool IsLogin() override;
-    void Login() override;
-    void SwitchAccount() override;
-    void Logout() override;
-    void ShowUserCenter() override;
-    bool IsTryAccount() override;
-    void StopService() override;
-    void OnGameLoginFinish() override;
     // A game event for the SDK; "game_login_info" carries the game server's
     // login response ("game_login_resp").
     void SetExtendParams(const QRVProxyParams& params) override;
@@ -71,14 +46,9 @@ public:
     void InitTransactionObserver() override;
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                        const std::string& productName) override;
-    void FinishTransaction(const std::string& transactionId) override;
-    bool GetIsPaying() override;
-    void SetIsPaying(bool paying) override;
     void ShowQA() override;
     // An analytics action from "analytics_type", "analytics_name" and "analytics_value".
     void Statistic(const std::string& name, const QRVProxyParams& params) override;
-
-    CQRVProxyPluginKr_Googleplay* m_pPlugin = nullptr;  // not owned
 
 private:
     void SendGameLoginInfo(const std::string& loginResponse);

@@ -1,21 +1,18 @@
 // The Facebook plugin: an account and share plugin whose work belongs to a
 // platform delegate. This platform has none, so every operation but the
-// share result does nothing.
+// share result does nothing; that result is always the WeChat value,
+// whatever the share reported.
 #ifndef QRVPROXY_PLATFORMS_CQRVPROXYPLUGINFACEBOOK_H
 #define QRVPROXY_PLATFORMS_CQRVPROXYPLUGINFACEBOOK_H
 
 #include <string>
 
-#include "plugin/CQRVProxyPlugin.h"
+#include "platforms/CQRVProxySharePlugin.h"
 
 namespace QRVProxy {
 
-class CQRVProxyPluginFacebook : public CQRVProxyPlugin,
-                                public IQRVProxyAccountPluginProtocol,
-                                public IQRVProxyBlogPluginProtocol {
+class CQRVProxyPluginFacebook : public CQRVProxySharePlugin<kChannelIosWeixin, IQRVProxyAccountPluginProtocol> {
 public:
-    bool IsSelfUpdate() override;
-
     void Login() override;
     void Logout() override;
     bool IsLogin() override;
@@ -25,9 +22,6 @@ public:
     virtual void EnterPlatformCenter();
     void ShowUserCenter() override;
     virtual std::string GetUserName();
-    void Share(const std::string& content, const std::string& imagePath, const std::string& url,
-               const QRVProxyParams& params) override;
-    void OnShareResult(const std::string& name) override;
     virtual void UseFBInviteFriends(const std::string& text);
 };
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugin/CQRVProxyPlugin.h"
+#include "platforms/CQRVProxySharePlugin.h"
 
 namespace QRVProxy {
 
@@ -16,23 +16,18 @@ public:
     virtual void Share(const std::string&, const std::string&, const std::string&) {}
 };
 
-class CQRVProxyPluginWeixin : public CQRVProxyPlugin, public IQRVProxyBlogPluginProtocol {
-public:
-    ~CQRVProxyPluginWeixin() override;
-    void Init(const QRVProxyParams& params) override;
-    void SetPlatformDelegate() override;
-    bool IsSelfUpdate() override;
+class CQRVProxyPluginWeixin;
+IQRVWeixinPlatformDelegate* __createWeixinPlugin(CQRVProxyPluginWeixin* plugin);
 
+// Its share result is always the Facebook value, whatever the share reported.
+class CQRVProxyPluginWeixin : public CQRVProxyShareDelegatePlugin<CQRVProxyPluginWeixin, IQRVWeixinPlatformDelegate,
+                                                                  __createWeixinPlugin, kChannelTwIosFunmobiFacebook>,
+                              public CQRVProxyShareKeys {
+public:
+    void Init(const QRVProxyParams& params) override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;
-    void OnShareResult(const std::string& name) override;
-
-    IQRVWeixinPlatformDelegate* m_pDelegate = nullptr;  // owned
-    std::string m_strShareKey;
-    std::string m_strShareSecret;
 };
-
-IQRVWeixinPlatformDelegate* __createWeixinPlugin(CQRVProxyPluginWeixin* plugin);
 
 }  // namespace QRVProxy
 

@@ -4,7 +4,6 @@
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/QRVProxySocialSdkJava.h"
-#include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
 
@@ -23,14 +22,10 @@ void LogText(const std::string& caption, const std::string& text)
 // "RegisterPlatfrom" is the mediator's own spelling.
 void CQRVQrvshareSdkPlatformDelegate::Init()
 {
-    AndroidLog("share sdk init");
-    if (!HasStaticJavaMethod(kShareMediator, "RegisterPlatfrom", kRegisterSignature))
-        return;
-    auto* plugin = dynamic_cast<CQRVProxyBlogPluginQrvshareSdk*>(
-        CQRVProxyPluginManager::Instance()->GetPlugin(kChannelAndroidQrvshare));
+    const auto* plugin = FindShareKitPlugin<CQRVProxyBlogPluginQrvshareSdk>(
+        kShareMediator, "RegisterPlatfrom", kRegisterSignature, kChannelAndroidQrvshare);
     if (plugin == nullptr)
         return;
-    AndroidLog("share sdk init pPlugin");
     CallStaticJava(kShareMediator, "RegisterPlatfrom", kRegisterSignature, plugin->m_strQQAppId,
                    plugin->m_strWechatAppId);
 }
@@ -51,11 +46,7 @@ void CQRVQrvshareSdkPlatformDelegate::Share(const std::string& title, const std:
 
 IQRVQrvshareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginQrvshareSdk*)
 {
-    AndroidLog("create share sdk Plugin");
-    auto* delegate = new CQRVQrvshareSdkPlatformDelegate();
-    // The mediator lives as long as the process; its methods are static.
-    PinStaticJavaObject(kShareMediator, "getQRVShareSdkSocialsdk");
-    return delegate;
+    return NewShareKitDelegate<CQRVQrvshareSdkPlatformDelegate>(kShareMediator);
 }
 
 }  // namespace QRVProxy

@@ -4,7 +4,6 @@
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/QRVProxySocialSdkJava.h"
-#include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
 
@@ -19,14 +18,10 @@ const char* const kInvokeInitSignature =
 
 void CQRVShareSdkPlatformDelegate::Init()
 {
-    AndroidLog("share sdk init");
-    if (!HasStaticJavaMethod(kShareSdkMediator, "InvokeInit", kInvokeInitSignature))
-        return;
-    auto* plugin = dynamic_cast<CQRVProxyBlogPluginShareSdk*>(
-        CQRVProxyPluginManager::Instance()->GetPlugin(kChannelAndroidSharesdk));
+    const auto* plugin = FindShareKitPlugin<CQRVProxyBlogPluginShareSdk>(kShareSdkMediator, "InvokeInit",
+                                                                         kInvokeInitSignature, kChannelAndroidSharesdk);
     if (plugin == nullptr)
         return;
-    AndroidLog("share sdk init pPlugin");
     if (plugin->m_strAppKey.empty()) {
         AndroidLog("share sdk app key is null");
         return;
@@ -49,11 +44,7 @@ void CQRVShareSdkPlatformDelegate::Share(const std::string& content, const std::
 
 IQRVShareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginShareSdk*)
 {
-    AndroidLog("create share sdk Plugin");
-    auto* delegate = new CQRVShareSdkPlatformDelegate();
-    // The mediator lives as long as the process; its methods are static.
-    PinStaticJavaObject(kShareSdkMediator, "getQRVShareSdkSocialsdk");
-    return delegate;
+    return NewShareKitDelegate<CQRVShareSdkPlatformDelegate>(kShareSdkMediator);
 }
 
 }  // namespace QRVProxy

@@ -1,7 +1,6 @@
 #include "platforms/CQRVUMengBlogPlatformDelegate.h"
 
 #include "jni/QRVProxyJniCall.h"
-#include "platforms/QRVProxySocialSdkJava.h"
 
 namespace QRVProxy {
 

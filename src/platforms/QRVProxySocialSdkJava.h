@@ -1,18 +1,41 @@
-// Java calls the share delegates need beyond CallStaticJava: a mediator
-// handed out by a static getter, and whether a method is there before any
-// other step of an initialisation runs.
+// What the two share-kit delegates (ShareSDK and the maker's share) do
+// alike on the Java side: the same creation, and the same first steps of
+// their Java initialisation.
 #ifndef QRVPROXY_PLATFORMS_QRVPROXYSOCIALSDKJAVA_H
 #define QRVPROXY_PLATFORMS_QRVPROXYSOCIALSDKJAVA_H
 
-#include <jni.h>
+#include <string>
+
+#include "core/QRVProxyLog.h"
+#include "jni/QRVProxyJniCall.h"
+#include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
 
-// What the static getter "()Ljava/lang/Object;" returns, held by a global
-// reference that the library never releases; null when anything fails.
-jobject PinStaticJavaObject(const char* className, const char* getterName);
+template <typename Delegate>
+Delegate* NewShareKitDelegate(const char* className)
+{
+    AndroidLog("create share sdk Plugin");
+    auto* delegate = new Delegate();
+    // The mediator lives as long as the process; its methods are static.
+    PinStaticJavaObject(className, "getQRVShareSdkSocialsdk");
+    return delegate;
+}
 
-bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature);
+// The plugin registered as pluginName, looked up only once the mediator is
+// known to have the initialising method; null when either is missing.
+template <typename Plugin>
+Plugin* FindShareKitPlugin(const char* className, const char* methodName, const char* signature,
+                           const std::string& pluginName)
+{
+    AndroidLog("share sdk init");
+    if (!HasStaticJavaMethod(className, methodName, signature))
+        return nullptr;
+    auto* plugin = dynamic_cast<Plugin*>(CQRVProxyPluginManager::Instance()->GetPlugin(pluginName));
+    if (plugin != nullptr)
+        AndroidLog("share sdk init pPlugin");
+    return plugin;
+}
 
 }  // namespace QRVProxy
 
