@@ -1,10 +1,10 @@
 #include "platforms/CQRVProxyHVMediator.h"
 
-#include "core/CSingleT.h"
-#include "core/QRVProxyCore.h"
+#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 
@@ -19,13 +19,27 @@ QRVProxyCore* Core()
 
 }  // namespace
 
+CQRVProxyHVInitSettings::CQRVProxyHVInitSettings(const QRVProxyParams& params, int wapRechargeDefault)
+    : m_strAppId(params.GetParam(kConfigHvAppId)),
+      m_strChannel(QRVProxyUtil::GetChannel()),
+      m_strAppKey(params.GetParam(kConfigHvAppKey)),
+      m_strPlatformFlag(params.GetParam("hv_platform_flag")),
+      m_nWapRecharge(wapRechargeDefault)
+{
+    QRVProxyStringUtil::ParseString2Int(params.GetParam(kConfigForceNetworkFlag), m_nForceNetwork);
+    if (!m_strPlatformFlag.empty())
+        QRVProxyStringUtil::ParseString2Int(m_strPlatformFlag, m_nPlatformFlag);
+    const std::string sdkType = params.GetParam("hv_sdk_type");
+    if (!sdkType.empty())
+        QRVProxyStringUtil::ParseString2Int(sdkType, m_nSdkType);
+    const std::string wapRecharge = params.GetParam("hv_wap_recharge");
+    if (!wapRecharge.empty())
+        QRVProxyStringUtil::ParseString2Int(wapRecharge, m_nWapRecharge);
+}
+
 bool CQRVProxyHVMediator::HasMethod(const char* method, const char* signature) const
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getStaticMethodInfo(info, m_szClass, method, signature))
-        return false;
-    info.env->DeleteLocalRef(info.classID);
-    return true;
+    return HasStaticJavaMethod(m_szClass, method, signature);
 }
 
 void CQRVProxyHVMediator::Pin() const

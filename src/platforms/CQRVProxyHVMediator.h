@@ -5,9 +5,26 @@
 
 #include <string>
 
+#include "core/CSingleT.h"
+#include "core/QRVProxyCore.h"
 #include "core/QRVProxyParams.h"
+#include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
+
+// The ids and integers both editions read for their init call.
+struct CQRVProxyHVInitSettings {
+    CQRVProxyHVInitSettings(const QRVProxyParams& params, int wapRechargeDefault);
+
+    std::string m_strAppId;
+    std::string m_strChannel;
+    std::string m_strAppKey;
+    std::string m_strPlatformFlag;  // the raw text
+    int m_nForceNetwork = 0;
+    int m_nPlatformFlag = 0;
+    int m_nSdkType = 1;
+    int m_nWapRecharge;
+};
 
 class CQRVProxyHVMediator {
 public:
@@ -29,11 +46,32 @@ public:
     void SetUseAppCheck(bool use) const;
     void SetUnUseSdkExit() const;
     void PublishWish(const std::string& serial) const;
+    // "SendInitMessageToHandler" when it is there, between "zol java init" and
+    // "zol java init over": app id, app key, channel, the edition's own texts,
+    // then the seven integers.
+    template <typename... Texts>
+    void SendInit(const char* signature, const CQRVProxyHVInitSettings& settings, const Texts&... texts) const;
     // "" when the getter is missing or answers null.
     std::string GetText(const char* method) const;
 
     const char* const m_szClass;
 };
+
+template <typename... Texts>
+void CQRVProxyHVMediator::SendInit(const char* signature, const CQRVProxyHVInitSettings& settings,
+                                   const Texts&... texts) const
+{
+    const char* const method = "SendInitMessageToHandler";
+    if (!HasMethod(method, signature))
+        return;
+    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    core->Log("zol java init");
+    CallStaticJava<void>(m_szClass, method, signature, settings.m_strAppId, settings.m_strAppKey, settings.m_strChannel,
+                         texts..., core->m_eOrientation == kDeviceOrientationSecond ? 1 : 0, settings.m_nForceNetwork,
+                         core->m_bUseInner ? 1 : 0, core->m_bInReviewState ? 1 : 0, settings.m_nPlatformFlag,
+                         settings.m_nSdkType, settings.m_nWapRecharge);
+    core->Log("zol java init over");
+}
 
 }  // namespace QRVProxy
 

@@ -8,7 +8,6 @@
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyConversionPlugin.h"
 #include "platforms/CQRVProxyHVMediator.h"
-#include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 
@@ -38,69 +37,37 @@ void OrderFromServer(float priceRmb, float priceYuanbao, const std::string& prod
 
 }  // namespace
 
+CQRVProxyHVPlatformDelegate::CQRVProxyHVPlatformDelegate() : CQRVProxyHVDelegateBase(kMediator) {}
+
 void CQRVProxyHVPlatformDelegate::Init(const QRVProxyParams& params)
 {
     if (m_pPlugin == nullptr)
         return;
     CQRVProxyConversionPlugin::Init(params);
 
-    const std::string appId = params.GetParam(kConfigHvAppId);
-    const std::string channel = QRVProxyUtil::GetChannel();
-    const std::string forceNetwork = params.GetParam(kConfigForceNetworkFlag);
-    const std::string appKey = params.GetParam(kConfigHvAppKey);
-    const std::string platformFlag = params.GetParam("hv_platform_flag");
-    const std::string sdkType = params.GetParam("hv_sdk_type");
-    const std::string smsPay = params.GetParam("hv_app_sms_pay");
-    const std::string wapRecharge = params.GetParam("hv_wap_recharge");
-    const std::string gameDomain = params.GetParam("hv_game_domain");
+    const CQRVProxyHVInitSettings settings(params, 0);
     const std::string gameId = params.GetParam("hv_app_game_id");
-    const std::string gameVersion = params.GetParam("hv_app_game_version");
-    const std::string appOperator = params.GetParam("hv_app_operator");
-    const std::string debug = params.GetParam("hv_app_debug");
-    strPlatformFlag = platformFlag;
-    const std::string shareKey = params.GetParam(kParamShareKey);
-    const std::string qqId = params.GetParam("share_qq_id");
-    const std::string qqKey = params.GetParam("share_qq_key");
-    const std::string wechatId = params.GetParam("share_wechat_id");
-    const std::string wechatSecret = params.GetParam("share_wechat_secret");
-
-    int nForceNetwork = 0;
-    QRVProxyStringUtil::ParseString2Int(forceNetwork, nForceNetwork);
-    int nPlatformFlag = 0;
-    if (!platformFlag.empty())
-        QRVProxyStringUtil::ParseString2Int(platformFlag, nPlatformFlag);
-    m_nPlatformFlag = nPlatformFlag;
-    int nSdkType = 1;
-    if (!sdkType.empty())
-        QRVProxyStringUtil::ParseString2Int(sdkType, nSdkType);
-    int nWapRecharge = 0;
-    if (!wapRecharge.empty()) {
-        Core()->Log("c++ strWapRecharge");
-        QRVProxyStringUtil::ParseString2Int(wapRecharge, nWapRecharge);
-    }
-
+    strPlatformFlag = settings.m_strPlatformFlag;
+    m_nPlatformFlag = settings.m_nPlatformFlag;
     QRVProxyCore* core = Core();
-    core->Log("strAppID>>>>>>" + appId);
-    core->Log("strChannel>>>>" + channel);
+    if (!params.GetParam("hv_wap_recharge").empty())
+        core->Log("c++ strWapRecharge");
+    core->Log("strAppID>>>>>>" + settings.m_strAppId);
+    core->Log("strChannel>>>>" + settings.m_strChannel);
     core->Log("strGameId>>>>" + gameId);
 
-    const char* const initMethod = "SendInitMessageToHandler";
-    const char* const initSignature =
+    kMediator.SendInit(
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-        "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIIIIII)V";
-    if (kMediator.HasMethod(initMethod, initSignature)) {
-        core->Log("zol java init");
-        CallStaticJava<void>(
-            kMediator.m_szClass, initMethod, initSignature, appId, appKey, channel, smsPay, gameDomain, gameId,
-            gameVersion, appOperator, debug, core->m_eOrientation == kDeviceOrientationSecond ? 1 : 0, nForceNetwork,
-            core->m_bUseInner ? 1 : 0, core->m_bInReviewState ? 1 : 0, nPlatformFlag, nSdkType, nWapRecharge);
-        core->Log("zol java init over");
-    }
+        "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIIIIII)V",
+        settings, params.GetParam("hv_app_sms_pay"), params.GetParam("hv_game_domain"), gameId,
+        params.GetParam("hv_app_game_version"), params.GetParam("hv_app_operator"), params.GetParam("hv_app_debug"));
+    const std::string shareKey = params.GetParam(kParamShareKey);
     if (!shareKey.empty())
         CallStaticJava<void>(kMediator.m_szClass, "SendShareSdkParam",
                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                              "Ljava/lang/String;)V",
-                             shareKey, qqId, qqKey, wechatId, wechatSecret);
+                             shareKey, params.GetParam("share_qq_id"), params.GetParam("share_qq_key"),
+                             params.GetParam("share_wechat_id"), params.GetParam("share_wechat_secret"));
 }
 
 bool CQRVProxyHVPlatformDelegate::IsSelfUpdate()
@@ -147,63 +114,12 @@ void CQRVProxyHVPlatformDelegate::ShowPayView()
     QRVProxyUtil::s_uid = uid;
 }
 
-void CQRVProxyHVPlatformDelegate::Login()
-{
-    kMediator.Login();
-}
-
-void CQRVProxyHVPlatformDelegate::Logout()
-{
-    kMediator.Logout();
-}
-
-void CQRVProxyHVPlatformDelegate::SwitchAccount()
-{
-    kMediator.SwitchAccount();
-}
-
-bool CQRVProxyHVPlatformDelegate::IsLogin()
-{
-    return kMediator.IsLogin();
-}
-
-void CQRVProxyHVPlatformDelegate::ShowQA()
-{
-    kMediator.ShowQA();
-}
-
-void CQRVProxyHVPlatformDelegate::ShowSendQA()
-{
-    kMediator.ShowSendQA();
-}
-
-void CQRVProxyHVPlatformDelegate::SetExtendParams(const QRVProxyParams& params)
-{
-    if (m_pPlugin != nullptr)
-        kMediator.SetExtendParams(params);
-}
-
-void CQRVProxyHVPlatformDelegate::OnGameLoginFinish()
-{
-    kMediator.OnGameLoginFinish();
-}
-
 void CQRVProxyHVPlatformDelegate::CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId,
                                                        int quantity, const std::string& productName)
 {
     // With embedded orders the serial of the last payment is reused.
     OrderFromServer(priceRmb, priceYuanbao, productId, quantity, productName);
     kMediator.PublishWish(strOrderSerial);
-}
-
-void CQRVProxyHVPlatformDelegate::SetUseAppCheck(bool use)
-{
-    kMediator.SetUseAppCheck(use);
-}
-
-void CQRVProxyHVPlatformDelegate::SetUnUseSdkExit()
-{
-    kMediator.SetUnUseSdkExit();
 }
 
 void CQRVProxyHVPlatformDelegate::Statistic(const std::string& name, const QRVProxyParams&)
@@ -218,10 +134,7 @@ void CQRVProxyHVPlatformDelegate::Statistic(const std::string& name, const QRVPr
 
 IQRVProxyHVPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV* plugin)
 {
-    auto* delegate = new CQRVProxyHVPlatformDelegate();
-    delegate->SetPlugin(plugin);
-    kMediator.Pin();
-    return delegate;
+    return CreateHVDelegate<CQRVProxyHVPlatformDelegate>(plugin, kMediator);
 }
 
 std::string getTypeStr()

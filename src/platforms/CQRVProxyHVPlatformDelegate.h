@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/QRVProxyParams.h"
+#include "platforms/CQRVProxyHVDelegateBase.h"
 
 namespace QRVProxy {
 
@@ -16,38 +17,15 @@ class CQRVProxyPluginHV;
 class IQRVProxyHVPlatformDelegate {
 public:
     virtual ~IQRVProxyHVPlatformDelegate() = default;
-    virtual void Init(const QRVProxyParams&) {}
-    virtual bool IsSelfUpdate() { return true; }
-    virtual void PayForProduct(float, float, const std::string&, int, const std::string&) {}
-    virtual bool GetIsPaying() { return false; }
-    virtual void SetIsPaying(bool) {}
+    QRVPROXY_HV_DELEGATE_PAY_OPERATIONS
     virtual void ShowPayView() {}
     virtual void FinishTransaction(const std::string&) {}
-    virtual void Login() {}
-    virtual void Logout() {}
-    virtual void SwitchAccount() {}
-    virtual bool IsLogin() { return false; }
-    virtual void ShowPauseAd() {}
-    virtual void ShowExitAd() {}
-    virtual void SetDeviceOrientation(DeviceOrientation) {}
-    virtual void OnLogout() {}
-    virtual void EnterBBS() {}
-    virtual void EnterUserFeedback() {}
-    virtual void SetDebugMode(int) {}
-    virtual void ShowQA() {}
-    virtual void ShowSendQA() {}
-    virtual void SetExtendParams(const QRVProxyParams&) {}
-    virtual void OnGameLoginFinish() {}
-    virtual void CreateOrderNoForWish(float, float, const std::string&, int, const std::string&) {}
-    virtual void SetUseAppCheck(bool) {}
-    virtual void SetUnUseSdkExit() {}
-    virtual void InitTransactionObserver() {}
-    virtual void Statistic(const std::string&, const QRVProxyParams&) {}
+    QRVPROXY_HV_DELEGATE_SESSION_OPERATIONS
 };
 
-class CQRVProxyHVPlatformDelegate : public IQRVProxyHVPlatformDelegate {
+class CQRVProxyHVPlatformDelegate : public CQRVProxyHVDelegateBase<IQRVProxyHVPlatformDelegate, CQRVProxyPluginHV> {
 public:
-    void SetPlugin(CQRVProxyPluginHV* plugin) { m_pPlugin = plugin; }
+    CQRVProxyHVPlatformDelegate();
 
     void Init(const QRVProxyParams& params) override;
     // Only a platform without its own flag updates itself.
@@ -55,21 +33,10 @@ public:
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                        const std::string& productName) override;
     void ShowPayView() override;
-    void Login() override;
-    void Logout() override;
-    void SwitchAccount() override;
-    bool IsLogin() override;
-    void ShowQA() override;
-    void ShowSendQA() override;
-    void SetExtendParams(const QRVProxyParams& params) override;
-    void OnGameLoginFinish() override;
     void CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                               const std::string& productName) override;
-    void SetUseAppCheck(bool use) override;
-    void SetUnUseSdkExit() override;
     void Statistic(const std::string& name, const QRVProxyParams& params) override;
 
-    CQRVProxyPluginHV* m_pPlugin = nullptr;  // not owned
     int m_nPlatformFlag = 0;
 };
 

@@ -1,9 +1,7 @@
 #include "platforms/CQRVProxyHVTWPlatformDelegate.h"
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyHVMediator.h"
@@ -29,60 +27,30 @@ int LevelOf(const QRVProxyParams& params)
 
 }  // namespace
 
+CQRVProxyHVTWPlatformDelegate::CQRVProxyHVTWPlatformDelegate() : CQRVProxyHVDelegateBase(kMediator) {}
+
 void CQRVProxyHVTWPlatformDelegate::Init(const QRVProxyParams& params)
 {
     if (m_pPlugin == nullptr)
         return;
-    const std::string appId = params.GetParam(kConfigHvAppId);
-    const std::string channel = QRVProxyUtil::GetChannel();
-    const std::string forceNetwork = params.GetParam(kConfigForceNetworkFlag);
-    const std::string appKey = params.GetParam(kConfigHvAppKey);
-    const std::string platformFlag = params.GetParam("hv_platform_flag");
-    const std::string sdkType = params.GetParam("hv_sdk_type");
-    const std::string wapRecharge = params.GetParam("hv_wap_recharge");
-    const std::string googleKey = params.GetParam("hv_google_key");
-    const std::string platformId = params.GetParam("hv_platform_id");
-    const std::string gameCode = params.GetParam("hv_tw_game_code");
-    const std::string appsflyerKey = params.GetParam("hv_tw_appsflyer_appkey");
-    const std::string partyId = params.GetParam("hv_tw_party_appid");
-    const std::string partyKey = params.GetParam("hv_tw_party_appkey");
-
-    int nForceNetwork = 0;
-    QRVProxyStringUtil::ParseString2Int(forceNetwork, nForceNetwork);
-    int nPlatformFlag = 0;
-    if (!platformFlag.empty())
-        QRVProxyStringUtil::ParseString2Int(platformFlag, nPlatformFlag);
-    int nSdkType = 1;
-    if (!sdkType.empty())
-        QRVProxyStringUtil::ParseString2Int(sdkType, nSdkType);
-    int nWapRecharge = 1;
-    if (!wapRecharge.empty())
-        QRVProxyStringUtil::ParseString2Int(wapRecharge, nWapRecharge);
-
+    const CQRVProxyHVInitSettings settings(params, 1);
     QRVProxyCore* core = Core();
-    core->Log("strAppID>>>>>>" + appId);
-    core->Log("strChannel>>>>" + channel);
+    core->Log("strAppID>>>>>>" + settings.m_strAppId);
+    core->Log("strChannel>>>>" + settings.m_strChannel);
 
-    CallStaticJava<void>(kMediator.m_szClass, "setAppsflyerConversion", "(Ljava/lang/String;)V", appsflyerKey);
-    CallStaticJava<void>(kMediator.m_szClass, "setPartyConversion", "(Ljava/lang/String;Ljava/lang/String;)V", partyId,
-                         partyKey);
+    CallStaticJava<void>(kMediator.m_szClass, "setAppsflyerConversion", "(Ljava/lang/String;)V",
+                         params.GetParam("hv_tw_appsflyer_appkey"));
+    CallStaticJava<void>(kMediator.m_szClass, "setPartyConversion", "(Ljava/lang/String;Ljava/lang/String;)V",
+                         params.GetParam("hv_tw_party_appid"), params.GetParam("hv_tw_party_appkey"));
     CallStaticJava<void>(kMediator.m_szClass, "SendInitParty",
                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                          params.GetParam("hv_tw_party_login_id"), params.GetParam("hv_tw_party_sigin_id"),
                          params.GetParam("hv_tw_party_lv_id"), params.GetParam("hv_tw_party_lv_array"));
-
-    const char* const initMethod = "SendInitMessageToHandler";
-    const char* const initSignature =
+    kMediator.SendInit(
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-        "Ljava/lang/String;IIIIIII)V";
-    if (kMediator.HasMethod(initMethod, initSignature)) {
-        core->Log("zol java init");
-        CallStaticJava<void>(kMediator.m_szClass, initMethod, initSignature, appId, appKey, channel, googleKey,
-                             platformId, gameCode, core->m_eOrientation == kDeviceOrientationSecond ? 1 : 0,
-                             nForceNetwork, core->m_bUseInner ? 1 : 0, core->m_bInReviewState ? 1 : 0, nPlatformFlag,
-                             nSdkType, nWapRecharge);
-        core->Log("zol java init over");
-    }
+        "Ljava/lang/String;IIIIIII)V",
+        settings, params.GetParam("hv_google_key"), params.GetParam("hv_platform_id"),
+        params.GetParam("hv_tw_game_code"));
 }
 
 void CQRVProxyHVTWPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -103,63 +71,12 @@ void CQRVProxyHVTWPlatformDelegate::ShowPayView()
     QRVProxyUtil::s_isGoogleLogin = flag == "0";
 }
 
-void CQRVProxyHVTWPlatformDelegate::Login()
-{
-    kMediator.Login();
-}
-
-void CQRVProxyHVTWPlatformDelegate::Logout()
-{
-    kMediator.Logout();
-}
-
-void CQRVProxyHVTWPlatformDelegate::SwitchAccount()
-{
-    kMediator.SwitchAccount();
-}
-
-bool CQRVProxyHVTWPlatformDelegate::IsLogin()
-{
-    return kMediator.IsLogin();
-}
-
-void CQRVProxyHVTWPlatformDelegate::ShowQA()
-{
-    kMediator.ShowQA();
-}
-
-void CQRVProxyHVTWPlatformDelegate::ShowSendQA()
-{
-    kMediator.ShowSendQA();
-}
-
-void CQRVProxyHVTWPlatformDelegate::SetExtendParams(const QRVProxyParams& params)
-{
-    if (m_pPlugin != nullptr)
-        kMediator.SetExtendParams(params);
-}
-
-void CQRVProxyHVTWPlatformDelegate::OnGameLoginFinish()
-{
-    kMediator.OnGameLoginFinish();
-}
-
 void CQRVProxyHVTWPlatformDelegate::CreateOrderNoForWish(float priceRmb, float priceYuanbao,
                                                          const std::string& productId, int quantity,
                                                          const std::string& productName)
 {
     kMediator.PublishWish(
         QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, ""));
-}
-
-void CQRVProxyHVTWPlatformDelegate::SetUseAppCheck(bool use)
-{
-    kMediator.SetUseAppCheck(use);
-}
-
-void CQRVProxyHVTWPlatformDelegate::SetUnUseSdkExit()
-{
-    kMediator.SetUnUseSdkExit();
 }
 
 void CQRVProxyHVTWPlatformDelegate::Statistic(const std::string& name, const QRVProxyParams& params)
@@ -211,10 +128,7 @@ void CQRVProxyHVTWPlatformDelegate::GoogleUnLock(const std::string& achievementI
 
 IQRVProxyHVTWPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV_TW* plugin)
 {
-    auto* delegate = new CQRVProxyHVTWPlatformDelegate();
-    delegate->SetPlugin(plugin);
-    kMediator.Pin();
-    return delegate;
+    return CreateHVDelegate<CQRVProxyHVTWPlatformDelegate>(plugin, kMediator);
 }
 
 std::string getIsGoogleLogin()
