@@ -120,51 +120,90 @@ void ApplyXMWanReply(const Json::Value& ext)
 
 }  // namespace
 
+namespace {
+
+// What an order request's "ext" is made from.
+struct OrderProduct {
+    float priceRmb;
+    const std::string& productId;
+    int quantity;
+    const std::string& productName;
+};
+
+using ExtBuilder = std::string (*)(const OrderProduct&);
+
+std::string NoExt(const OrderProduct&)
+{
+    return std::string();
+}
+
+template <typename Plugin>
+std::string TokenExt(const OrderProduct&)
+{
+    return TokenJson<Plugin>();
+}
+
+std::string JoloPlayOrderExt(const OrderProduct&)
+{
+    CQRVProxyPluginJoloPlay* jolo = AccountPluginAs<CQRVProxyPluginJoloPlay>();
+    std::string ext = jolo != nullptr ? jolo->GetOrder() : std::string();
+    Core()->Log("strOrderExt:" + ext);
+    return ext;
+}
+
+std::string MeiZuGoodsExt(const OrderProduct& product)
+{
+    return MeiZuGoodsJson(product.priceRmb, product.productId, product.quantity, product.productName);
+}
+
+std::string EmptyObjectExt(const OrderProduct&)
+{
+    return "{}";
+}
+
+std::string ProductNameExt(const OrderProduct& product)
+{
+    return product.productName;
+}
+
+// One row per channel key that orders; passesChannel selects the reply
+// handling of that channel.
+struct OrderRow {
+    const std::string& key;
+    ExtBuilder ext;
+    bool passesChannel;
+};
+
+const std::string kNoChannelKey;
+
+// clang-format off
+const OrderRow kOrderRows[] = {
+    {kNoChannelKey,              NoExt,                            false},
+    {kChannelZolAndroid360,      TokenExt<CQRVProxyPlugin360>,      false},
+    {kChannelZolAndroidJinli,    NoExt,                            true},
+    {kChannelZolAndroidJoloplay, JoloPlayOrderExt,                 true},
+    {kChannelZolAndroidXmwan,    TokenExt<CQRVProxyPluginXMWan>,    true},
+    {kChannelZolAndroidEgame2,   TokenExt<CQRVProxyPluginEgame2>,   true},
+    {kChannelZolAndroidCoolpad2, TokenExt<CQRVProxyPluginCoolpad2>, true},
+    {kChannelZolAndroidVivo,     EmptyObjectExt,                   true},
+    {kChannelZolAndroidMeizu,    MeiZuGoodsExt,                    true},
+    {kChannelZolIosHaima3,       NoExt,                            true},
+    {kChannelZolAndroidTx,       ProductNameExt,                   true},
+};
+// clang-format on
+
+}  // namespace
+
 bool OrderExtrasFor(const std::string& channelKey, float priceRmb, const std::string& productId, int quantity,
                     const std::string& productName, OrderRequestExtras& extras)
 {
     extras = OrderRequestExtras();
-    if (channelKey.empty())
-        return true;
-    if (channelKey == kChannelZolAndroid360) {
-        extras.strExt = TokenJson<CQRVProxyPlugin360>();
-        return true;
-    }
-    if (channelKey == kChannelZolAndroidJoloplay) {
-        CQRVProxyPluginJoloPlay* jolo = AccountPluginAs<CQRVProxyPluginJoloPlay>();
-        extras.strExt = jolo != nullptr ? jolo->GetOrder() : std::string();
-        Core()->Log("strOrderExt:" + extras.strExt);
-        extras.strChannel = channelKey;
-        return true;
-    }
-    if (channelKey == kChannelZolAndroidXmwan || channelKey == kChannelZolAndroidEgame2 ||
-        channelKey == kChannelZolAndroidCoolpad2) {
-        if (channelKey == kChannelZolAndroidXmwan)
-            extras.strExt = TokenJson<CQRVProxyPluginXMWan>();
-        else if (channelKey == kChannelZolAndroidEgame2)
-            extras.strExt = TokenJson<CQRVProxyPluginEgame2>();
-        else
-            extras.strExt = TokenJson<CQRVProxyPluginCoolpad2>();
-        extras.strChannel = channelKey;
-        return true;
-    }
-    if (channelKey == kChannelZolAndroidMeizu) {
-        extras.strExt = MeiZuGoodsJson(priceRmb, productId, quantity, productName);
-        extras.strChannel = channelKey;
-        return true;
-    }
-    if (channelKey == kChannelZolAndroidJinli || channelKey == kChannelZolIosHaima3) {
-        extras.strChannel = channelKey;
-        return true;
-    }
-    if (channelKey == kChannelZolAndroidVivo) {
-        extras.strExt = "{}";
-        extras.strChannel = channelKey;
-        return true;
-    }
-    if (channelKey == kChannelZolAndroidTx) {
-        extras.strExt = productName;
-        extras.strChannel = channelKey;
+    for (const OrderRow& row : kOrderRows) {
+        if (row.key != channelKey)
+            continue;
+        extras.strExt = row.ext({priceRmb, productId, quantity, productName});
+        if (row.passesChannel)
+            extras.strChannel = channelKey;
         return true;
     }
     return false;
