@@ -2,6 +2,7 @@
 
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "support/GameEvents.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
 
@@ -150,13 +151,7 @@ QRVProxy::CQRVProxyPlugin* CarrierRig::Plugin(const CarrierStore& store)
 
 void CarrierRig::Pay(const std::string& priceRmb)
 {
-    QRVProxyParams params;
-    params.AddParam("iap_product_price_rmb", priceRmb);
-    params.AddParam("iap_product_price_yuanbao", "65");
-    params.AddParam("iap_product_id", "gem");
-    params.AddParam("iap_product_quantity", "2");
-    params.AddParam("iap_product_name", "Gems");
-    Send("event_pay", params);
+    Send("event_pay", PayParams(priceRmb));
 }
 
 void CarrierRig::Send(const std::string& event, const QRVProxyParams& params)

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/QRVProxyUtil.h"
+#include "support/GameEvents.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
 
@@ -127,13 +128,7 @@ void ChannelRig::Boot(const std::string& id, int orientation)
 
 void ChannelRig::Pay(const std::string& priceRmb)
 {
-    QRVProxyParams params;
-    params.AddParam("iap_product_price_rmb", priceRmb);
-    params.AddParam("iap_product_price_yuanbao", "65");
-    params.AddParam("iap_product_id", "gem");
-    params.AddParam("iap_product_quantity", "2");
-    params.AddParam("iap_product_name", "Gems");
-    Send("event_pay", params);
+    Send("event_pay", PayParams(priceRmb));
 }
 
 void ChannelRig::Send(const std::string& event, const QRVProxyParams& params)

@@ -9,6 +9,7 @@
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "plugin/QRVProxyPluginProtocols.h"
+#include "support/GameEvents.h"
 #include "support/JvmFixture.h"
 
 using QRVProxy::CQRVProxyPluginManager;
@@ -172,13 +173,7 @@ TEST_F(ChannelBehaviour, TxOrdersWhenJavaAsksWithTheLatestPayment)
 {
     const ChannelMember& m = StartMember("Tx");
     Pay("3");
-    QRVProxyParams second;
-    second.AddParam("iap_product_price_rmb", "12");
-    second.AddParam("iap_product_price_yuanbao", "120");
-    second.AddParam("iap_product_id", "gold");
-    second.AddParam("iap_product_quantity", "4");
-    second.AddParam("iap_product_name", "Gold");
-    Send("event_pay", second);
+    Send("event_pay", qrvtest::PayParams("12", "120", "Gold", "gold", "4"));
     EXPECT_TRUE(Urls().empty());
     JavaRecorder::Clear();
     JavaRecorder::SetReturn(m.mediator, "GetPayInfoJsonStr", R"({"pf":"qq"})");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "EfunRig.h"
+#include "core/QRVProxyUtil.h"
 #include "channels/QRVProxyEfunChannels.h"
+#include "support/GameEvents.h"
 #include "support/LogCapture.h"
 
 using QRVProxy::CQRVProxyPluginEfun;
@@ -129,11 +131,7 @@ TEST_F(EfunPlugin, PaymentHandsJavaTheProductAndThePlayerWithoutAnOrderRequest)
             SCOPED_TRACE(std::string(twin.id) + " at " + price.priceRmb);
             Start(twin.id);
             Forget();
-            Send("event_pay", {{"iap_product_price_rmb", price.priceRmb},
-                               {"iap_product_price_yuanbao", "65"},
-                               {"iap_product_id", "gem"},
-                               {"iap_product_quantity", "2"},
-                               {"iap_product_name", "Gems"}});
+            QRVProxy::QRVProxyUtil::OnGameToProxyEvent("event_pay", qrvtest::PayParams(price.priceRmb));
             EXPECT_THAT(MediatorCalls(),
                         ElementsAre(Call(twin.mediator, "SendPayForProductMessageToHandler",
                                          {"", "gem", "Gems", qrvtest::kRoleName, qrvtest::kRoleId,

@@ -7,6 +7,7 @@
 
 #include "FunmobiRig.h"
 #include "core/QRVProxyUtil.h"
+#include "support/GameEvents.h"
 #include "support/LogCapture.h"
 
 using QRVProxy::CQRVProxyPluginFunmobi;
@@ -166,11 +167,7 @@ TEST_F(FunmobiPlugin, PaymentSendsRoleAndServerWithTheTruncatedRmbPriceAndCreate
     } cases[] = {{"5.99", "5"}, {"0.5", "0"}, {"6", "6"}, {"-1.5", "-1"}, {"30000000000", "2147483647"}};
     StartAlone();
     for (const auto& c : cases) {
-        Send("event_pay", {{"iap_product_price_rmb", c.priceRmb},
-                           {"iap_product_price_yuanbao", "65"},
-                           {"iap_product_id", "gem"},
-                           {"iap_product_quantity", "2"},
-                           {"iap_product_name", "Gems"}});
+        QRVProxy::QRVProxyUtil::OnGameToProxyEvent("event_pay", qrvtest::PayParams(c.priceRmb));
         EXPECT_THAT(MediatorCalls(), ElementsAre(Call("SendPayForProductMessageToHandler",
                                                       {"gem", "Gems", "s-9", "r-9", "rn-9", c.sent, ""})))
             << c.priceRmb;

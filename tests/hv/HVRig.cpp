@@ -4,6 +4,7 @@
 
 #include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyHVPlatformDelegate.h"
+#include "support/GameEvents.h"
 #include "support/LogCapture.h"
 
 using QRVProxy::QRVProxyParams;
@@ -93,11 +94,7 @@ void HVRig::InitPlugin(const std::string& id, QRVProxyParams params)
 
 void HVRig::Pay(const std::string& productName)
 {
-    Send("event_pay", Params({{"iap_product_price_rmb", "6.5"},
-                              {"iap_product_price_yuanbao", "65"},
-                              {"iap_product_id", "gem"},
-                              {"iap_product_quantity", "2"},
-                              {"iap_product_name", productName}}));
+    Send("event_pay", PayParams("6.5", "65", productName));
 }
 
 void HVRig::Send(const std::string& event, const QRVProxyParams& params)

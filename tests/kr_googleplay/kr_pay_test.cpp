@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KrRig.h"
+#include "support/GameEvents.h"
 
 using QRVProxy::QRVProxyParams;
 
@@ -13,13 +14,7 @@ using KrPayTest = KrRig;
 
 QRVProxyParams Payment(const std::string& rmb, const std::string& yuanbao, const std::string& name)
 {
-    QRVProxyParams params;
-    params.AddParam("iap_product_price_rmb", rmb);
-    params.AddParam("iap_product_price_yuanbao", yuanbao);
-    params.AddParam("iap_product_id", "gem");
-    params.AddParam("iap_product_quantity", "2");
-    params.AddParam("iap_product_name", name);
-    return params;
+    return qrvtest::PayParams(rmb, yuanbao, name);
 }
 
 TEST_F(KrPayTest, PaymentOrdersAPlainOrderThenPaysWithItsSerialAndUnroundedPrices)
