@@ -6,7 +6,7 @@
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
-#include "jni/QRVProxyJniHelper.h"
+#include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
 
@@ -72,30 +72,19 @@ void CoreLog(const char* text)
     CSingleT<QRVProxyCore>::Instance()->Log(text);
 }
 
-bool HasConstructor(const char* className)
-{
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V"))
-        return false;
-    info.env->DeleteLocalRef(info.classID);
-    return true;
-}
-
 // The store's one mediator object, pinned unless its Java side keeps none.
 jobject NewCarrierMediator(const CarrierFacts& facts)
 {
     const char* mediator = facts.channel.mediator;
     if (facts.carrier.createLog != nullptr) {
-        if (!HasConstructor(mediator))
+        if (!HasJavaConstructor(mediator))
             return nullptr;
         CoreLog(facts.carrier.createLog);
     }
     jobject object = NewPinnedJavaObject(mediator);
     if (object == nullptr || facts.carrier.keepsMediator)
         return object;
-    JNIEnv* env = nullptr;
-    if (QRVProxyJniHelper::getEnv(&env))
-        env->DeleteGlobalRef(object);
+    ReleasePinnedJavaObject(object);
     return nullptr;
 }
 

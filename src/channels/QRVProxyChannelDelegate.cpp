@@ -5,6 +5,7 @@
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
+#include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "server/QRVProxyNumbers.h"
 #include "server/QRVProxyStringUtil.h"
@@ -45,8 +46,21 @@ void CQRVProxyChannelDelegate::Init(const QRVProxyParams& params)
 
 void CQRVProxyChannelDelegate::CallInit(const QRVProxyParams& params)
 {
+    WarnOfMissingKeys(params);
     CallStaticJavaList(m_facts.mediator, m_facts.init.method, m_facts.init.signature,
                        Values(m_facts.init.args, &params, nullptr, nullptr));
+}
+
+// A key the game forgot reaches Java as "" or 0; the SDK then fails far from
+// the cause.
+void CQRVProxyChannelDelegate::WarnOfMissingKeys(const QRVProxyParams& params) const
+{
+    for (const ChannelArg& arg : m_facts.init.args) {
+        const bool readsKey = arg.value == ChannelValue::Param || arg.value == ChannelValue::IntParam;
+        if (readsKey && arg.key != nullptr && !params.HasParam(arg.key))
+            AndroidLogWarningOnce("channel " + JavaCallChannelName() + ": init key \"" + arg.key +
+                                  "\" was not passed to InitPlugins; " + m_facts.mediator + " gets it empty");
+    }
 }
 
 void CQRVProxyChannelDelegate::SetDeviceOrientation(DeviceOrientation orientation)
@@ -218,43 +232,43 @@ bool CQRVProxyChannelDelegate::CallBool(const char* method)
     return CallStaticJava<bool>(m_facts.mediator, method, "()Z");
 }
 
-std::vector<JavaArg> CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args,
-                                                      const QRVProxyParams* params, const ChannelPayment* payment,
-                                                      const std::string* serial)
+JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
+                                             const ChannelPayment* payment, const std::string* serial)
 {
-    std::vector<JavaArg> values;
+    JavaArgList values;
+    values.Reserve(args.size());
     for (const ChannelArg& arg : args) {
         switch (arg.value) {
             case ChannelValue::IntParam: {
                 int number = 0;
                 QRVProxyStringUtil::ParseString2Int(params != nullptr ? params->GetParam(arg.key) : "", number);
-                values.push_back(JavaArg::Int(number));
+                values.Add(JavaArg::Int(number));
                 break;
             }
             case ChannelValue::Orientation:
             case ChannelValue::IsOrientation1:
             case ChannelValue::Orientation01:
             case ChannelValue::Orientation01Or4:
-                values.push_back(JavaArg::Int(OrientationValue(arg.value)));
+                values.Add(JavaArg::Int(OrientationValue(arg.value)));
                 break;
             case ChannelValue::PriceRmb:
-                values.push_back(JavaArg::Float(payment != nullptr ? payment->priceRmb : 0.0f));
+                values.Add(JavaArg::Float(payment != nullptr ? payment->priceRmb : 0.0f));
                 break;
             case ChannelValue::IntPriceRmb:
-                values.push_back(JavaArg::Int(payment != nullptr ? TruncateToInt(payment->priceRmb) : 0));
+                values.Add(JavaArg::Int(payment != nullptr ? TruncateToInt(payment->priceRmb) : 0));
                 break;
             case ChannelValue::Quantity:
-                values.push_back(JavaArg::Int(payment != nullptr ? payment->quantity : 0));
+                values.Add(JavaArg::Int(payment != nullptr ? payment->quantity : 0));
                 break;
             case ChannelValue::PluginFields:
                 for (std::string& field : PluginFields())
-                    values.push_back(JavaArg::Text(std::move(field)));
+                    values.AddOwnedText(std::move(field));
                 break;
             default: {
                 std::string text = Text(arg.value, arg.key, params, payment, serial);
                 if (arg.separator != 0)
                     text += arg.separator + Text(arg.joined, nullptr, params, payment, serial);
-                values.push_back(JavaArg::Text(std::move(text)));
+                values.AddOwnedText(std::move(text));
                 break;
             }
         }

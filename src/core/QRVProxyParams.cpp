@@ -8,6 +8,11 @@ std::string QRVProxyParams::GetParam(const std::string& key) const
     return it == m_mapParams.end() ? std::string() : it->second;
 }
 
+bool QRVProxyParams::HasParam(const std::string& key) const
+{
+    return m_mapParams.count(key) != 0;
+}
+
 void QRVProxyParams::AddParam(const std::string& key, const std::string& value)
 {
     m_mapParams[key] = value;

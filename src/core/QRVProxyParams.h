@@ -11,6 +11,8 @@ namespace QRVProxy {
 class QRVProxyParams {
 public:
     std::string GetParam(const std::string& key) const;
+    // Whether the key was added, even with an empty value.
+    bool HasParam(const std::string& key) const;
     void AddParam(const std::string& key, const std::string& value);
     void Clear();
     bool IsEmpty() const;

@@ -3,6 +3,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameProxyBridge.h"
+#include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
@@ -176,6 +177,7 @@ bool QRVProxyUtil::GetLogoutFromGame() { return b_logoutFromGame; }
 
 void QRVProxyUtil::SetDebugMode(bool on)
 {
+    SetJavaDiagnosticsDebugMode(on);
     CQRVProxyPluginManager* manager = Manager();
     const bool hasAccount = manager->m_pAccountPlugin != nullptr;
     if (hasAccount)

@@ -3,12 +3,19 @@
 #include <cstring>
 
 #include "core/QRVProxyLog.h"
+#include "jni/QRVProxyJniDiagnostics.h"
+#include "jni/QRVProxyJniRef.h"
 
 namespace QRVProxy {
 
 namespace JniCallDetail {
 
 namespace {
+
+// Calls of the channel tables have at most 16 arguments.
+constexpr std::size_t kMaxArgs = 32;
+
+constexpr std::string_view kStringDescriptor = "Ljava/lang/String;";
 
 // Length of the one field descriptor that starts at text; 0 if malformed.
 std::size_t DescriptorLength(const char* text)
@@ -34,193 +41,216 @@ std::size_t DescriptorLength(const char* text)
     }
 }
 
-bool ArgMatches(const char* text, std::size_t length, const char* expected)
+bool ArgMatches(std::string_view descriptor, JavaArg::Type type)
 {
-    if (std::strcmp(expected, "L") == 0)
-        return text[0] == 'L' || text[0] == '[';
-    return std::strlen(expected) == length && std::strncmp(text, expected, length) == 0;
+    switch (type) {
+        case JavaArg::Type::String:
+        case JavaArg::Type::NullString:
+            return descriptor == kStringDescriptor;
+        case JavaArg::Type::Int:
+            return descriptor == "I";
+        case JavaArg::Type::Float:
+            return descriptor == "F";
+        case JavaArg::Type::Bool:
+            return descriptor == "Z";
+        case JavaArg::Type::Object:
+            return descriptor[0] == 'L' || descriptor[0] == '[';
+    }
+    return false;
 }
 
-bool SignatureMatches(const char* signature, const char* const* argDescriptors, std::size_t argCount,
-                      const char* resultDescriptor)
+std::string_view ResultDescriptor(Result result)
+{
+    switch (result) {
+        case Result::Void:
+            return "V";
+        case Result::Bool:
+            return "Z";
+        case Result::Int:
+            return "I";
+        case Result::String:
+            return kStringDescriptor;
+    }
+    return "";
+}
+
+bool SignatureMatches(const char* signature, const JavaArg* args, std::size_t count, Result result)
 {
     if (signature == nullptr || signature[0] != '(')
         return false;
     const char* cursor = signature + 1;
-    for (std::size_t i = 0; i < argCount; ++i) {
-        std::size_t length = DescriptorLength(cursor);
-        if (length == 0 || !ArgMatches(cursor, length, argDescriptors[i]))
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t length = DescriptorLength(cursor);
+        if (length == 0 || !ArgMatches(std::string_view(cursor, length), args[i].type))
             return false;
         cursor += length;
     }
-    return cursor[0] == ')' && std::strcmp(cursor + 1, resultDescriptor) == 0;
+    return cursor[0] == ')' && std::string_view(cursor + 1) == ResultDescriptor(result);
 }
 
-std::string Describe(const CallSite& site)
+// Looks the member up afresh and says why it is missing; cls holds the class.
+jmethodID LookUp(JNIEnv* env, const JavaMember& member, ScopedLocalRef<jclass>& cls)
 {
-    return std::string(site.className) + "." + site.methodName;
-}
-
-// Never the arguments: they may carry a login word or a token.
-void ClearThrown(JNIEnv* env, const CallSite& site)
-{
-    if (!env->ExceptionCheck())
-        return;
-    env->ExceptionClear();
-    AndroidLog(("Java exception in " + Describe(site)).c_str());
+    cls.reset(env, QRVProxyJniHelper::getClassID(member.className, env));
+    if (!cls) {
+        ReportMissingJavaClass(member);
+        return nullptr;
+    }
+    jmethodID method = member.isStatic ? env->GetStaticMethodID(cls.get(), member.name, member.signature)
+                                       : env->GetMethodID(cls.get(), member.name, member.signature);
+    if (method == nullptr) {
+        env->ExceptionClear();
+        ReportMissingJavaMember(env, cls.get(), member);
+    }
+    return method;
 }
 
 }  // namespace
 
-bool LookUp(JniMethodInfo_& info, const CallSite& site, const char* signature, const char* const* argDescriptors,
-            std::size_t argCount, const char* resultDescriptor)
+void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome)
 {
     if (site.className == nullptr || site.methodName == nullptr)
-        return false;
-    if (!SignatureMatches(signature, argDescriptors, argCount, resultDescriptor)) {
-        AndroidLog(("Java signature does not fit the arguments: " + Describe(site) + " " +
-                    (signature != nullptr ? signature : ""))
+        return;
+    if (count > kMaxArgs || !SignatureMatches(site.signature, args, count, result)) {
+        AndroidLog((std::string("Java signature does not fit the arguments: ") + site.className + "." +
+                    site.methodName + " " + (site.signature != nullptr ? site.signature : ""))
                        .c_str());
-        return false;
+        return;
     }
-    if (site.object == nullptr)
-        return QRVProxyJniHelper::getStaticMethodInfo(info, site.className, site.methodName, signature);
-    return QRVProxyJniHelper::getMethodInfo(info, site.className, site.methodName, signature);
-}
+    JNIEnv* env = nullptr;
+    if (!QRVProxyJniHelper::getEnv(&env))
+        return;
+    const bool isStatic = site.object == nullptr;
+    ScopedLocalRef<jclass> cls;
+    jmethodID method = LookUp(env, {site.className, site.methodName, site.signature, isStatic}, cls);
+    if (method == nullptr)
+        return;
+    outcome.found = true;
 
-void CallVoid(const JniMethodInfo_& info, const CallSite& site, const jvalue* args)
-{
-    if (site.object == nullptr)
-        info.env->CallStaticVoidMethodA(info.classID, info.methodID, args);
-    else
-        info.env->CallVoidMethodA(site.object, info.methodID, args);
-    ClearThrown(info.env, site);
-    info.env->DeleteLocalRef(info.classID);
-}
+    jvalue values[kMaxArgs + 1];
+    ScopedLocalRef<jstring> texts[kMaxArgs];
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (args[i].type) {
+            case JavaArg::Type::String:
+                texts[i].reset(env, QRVProxyJniHelper::string2jstring(env, args[i].text));
+                if (!texts[i])
+                    return;
+                values[i].l = texts[i].get();
+                break;
+            case JavaArg::Type::NullString:
+                values[i].l = nullptr;
+                break;
+            default:
+                values[i] = args[i].value;
+                break;
+        }
+    }
 
-bool CallBool(const JniMethodInfo_& info, const CallSite& site, const jvalue* args)
-{
-    jboolean result = site.object == nullptr ? info.env->CallStaticBooleanMethodA(info.classID, info.methodID, args)
-                                             : info.env->CallBooleanMethodA(site.object, info.methodID, args);
-    ClearThrown(info.env, site);
-    info.env->DeleteLocalRef(info.classID);
-    return result != JNI_FALSE;
-}
-
-int CallInt(const JniMethodInfo_& info, const CallSite& site, const jvalue* args)
-{
-    jint result = site.object == nullptr ? info.env->CallStaticIntMethodA(info.classID, info.methodID, args)
-                                         : info.env->CallIntMethodA(site.object, info.methodID, args);
-    ClearThrown(info.env, site);
-    info.env->DeleteLocalRef(info.classID);
-    return result;
-}
-
-std::string CallString(const JniMethodInfo_& info, const CallSite& site, const jvalue* args)
-{
-    jobject result = site.object == nullptr ? info.env->CallStaticObjectMethodA(info.classID, info.methodID, args)
-                                            : info.env->CallObjectMethodA(site.object, info.methodID, args);
-    ClearThrown(info.env, site);
-    info.env->DeleteLocalRef(info.classID);
-    std::string text = QRVProxyJniHelper::jstring2string(static_cast<jstring>(result));
-    if (result != nullptr)
-        info.env->DeleteLocalRef(result);
-    return text;
+    switch (result) {
+        case Result::Void:
+            if (isStatic)
+                env->CallStaticVoidMethodA(cls.get(), method, values);
+            else
+                env->CallVoidMethodA(site.object, method, values);
+            break;
+        case Result::Bool:
+            outcome.value.z = isStatic ? env->CallStaticBooleanMethodA(cls.get(), method, values)
+                                       : env->CallBooleanMethodA(site.object, method, values);
+            break;
+        case Result::Int:
+            outcome.value.i = isStatic ? env->CallStaticIntMethodA(cls.get(), method, values)
+                                       : env->CallIntMethodA(site.object, method, values);
+            break;
+        case Result::String: {
+            ScopedLocalRef<jobject> text(env, isStatic ? env->CallStaticObjectMethodA(cls.get(), method, values)
+                                                       : env->CallObjectMethodA(site.object, method, values));
+            if (!ClearJavaException(env, site.className, site.methodName))
+                outcome.text = QRVProxyJniHelper::jstring2string(static_cast<jstring>(text.get()));
+            return;
+        }
+    }
+    ClearJavaException(env, site.className, site.methodName);
 }
 
 }  // namespace JniCallDetail
 
-void CallStaticJavaList(const char* className, const char* methodName, const char* signature,
-                        const std::vector<JavaArg>& args)
+void CallStaticJavaList(const char* className, const char* methodName, const char* signature, const JavaArgList& args)
 {
-    std::vector<const char*> descriptors;
-    for (const JavaArg& arg : args) {
-        switch (arg.type) {
-            case JavaArg::Type::String: descriptors.push_back("Ljava/lang/String;"); break;
-            case JavaArg::Type::Int: descriptors.push_back("I"); break;
-            case JavaArg::Type::Float: descriptors.push_back("F"); break;
-            case JavaArg::Type::Bool: descriptors.push_back("Z"); break;
-        }
-    }
-    const JniCallDetail::CallSite site{className, methodName, nullptr};
-    JniMethodInfo_ info{};
-    if (!JniCallDetail::LookUp(info, site, signature, descriptors.data(), descriptors.size(), "V"))
-        return;
-
-    JNIEnv* env = info.env;
-    std::vector<jvalue> values(args.size() + 1);
-    std::vector<jstring> strings;
-    bool complete = true;
-    for (std::size_t i = 0; i < args.size() && complete; ++i) {
-        const JavaArg& arg = args[i];
-        switch (arg.type) {
-            case JavaArg::Type::String: {
-                jstring text = env->NewStringUTF(arg.text.c_str());
-                if (text == nullptr) {
-                    env->ExceptionClear();
-                    complete = false;
-                }
-                strings.push_back(text);
-                values[i].l = text;
-                break;
-            }
-            case JavaArg::Type::Int: values[i].i = arg.number; break;
-            case JavaArg::Type::Float: values[i].f = arg.real; break;
-            case JavaArg::Type::Bool: values[i].z = arg.flag ? JNI_TRUE : JNI_FALSE; break;
-        }
-    }
-    if (complete)
-        JniCallDetail::CallVoid(info, site, values.data());
-    else
-        env->DeleteLocalRef(info.classID);
-    for (jstring text : strings)
-        if (text != nullptr)
-            env->DeleteLocalRef(text);
+    JniCallDetail::Outcome outcome;
+    JniCallDetail::Call({className, methodName, signature, nullptr}, args.Data(), args.Size(),
+                        JniCallDetail::Result::Void, outcome);
 }
 
 jobject NewPinnedJavaObject(const char* className)
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V"))
+    JNIEnv* env = nullptr;
+    if (className == nullptr || !QRVProxyJniHelper::getEnv(&env))
         return nullptr;
-    JNIEnv* env = info.env;
+    ScopedLocalRef<jclass> cls;
+    jmethodID constructor = JniCallDetail::LookUp(env, {className, "<init>", "()V", false}, cls);
+    if (constructor == nullptr)
+        return nullptr;
     // A frame of its own: a VM may keep a reference to the half-made object
     // when the constructor throws.
     if (env->PushLocalFrame(4) != JNI_OK) {
         env->ExceptionClear();
-        env->DeleteLocalRef(info.classID);
         return nullptr;
     }
-    jobject local = env->NewObject(info.classID, info.methodID);
-    JniCallDetail::ClearThrown(env, {className, "<init>", nullptr});
+    jobject local = env->NewObject(cls.get(), constructor);
+    ClearJavaException(env, className, "<init>");
     jobject pinned = local != nullptr ? env->NewGlobalRef(local) : nullptr;
     env->PopLocalFrame(nullptr);
-    env->DeleteLocalRef(info.classID);
     return pinned;
+}
+
+void ReleasePinnedJavaObject(jobject pinned)
+{
+    JNIEnv* env = nullptr;
+    if (pinned != nullptr && QRVProxyJniHelper::getEnv(&env))
+        env->DeleteGlobalRef(pinned);
 }
 
 jobject PinStaticJavaObject(const char* className, const char* getterName)
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getStaticMethodInfo(info, className, getterName, "()Ljava/lang/Object;"))
+    JNIEnv* env = nullptr;
+    if (className == nullptr || getterName == nullptr || !QRVProxyJniHelper::getEnv(&env))
         return nullptr;
-    JNIEnv* env = info.env;
-    jobject local = env->CallStaticObjectMethod(info.classID, info.methodID);
-    JniCallDetail::ClearThrown(env, {className, getterName, nullptr});
-    jobject pinned = local != nullptr ? env->NewGlobalRef(local) : nullptr;
-    if (local != nullptr)
-        env->DeleteLocalRef(local);
-    env->DeleteLocalRef(info.classID);
-    return pinned;
+    ScopedLocalRef<jclass> cls;
+    jmethodID getter = JniCallDetail::LookUp(env, {className, getterName, "()Ljava/lang/Object;", true}, cls);
+    if (getter == nullptr)
+        return nullptr;
+    ScopedLocalRef<jobject> local(env, env->CallStaticObjectMethod(cls.get(), getter));
+    ClearJavaException(env, className, getterName);
+    return local ? env->NewGlobalRef(local.get()) : nullptr;
 }
+
+namespace {
+
+bool HasMember(bool isStatic, const char* className, const char* methodName, const char* signature)
+{
+    JniMethodInfo_ info;
+    const bool found = isStatic ? QRVProxyJniHelper::getStaticMethodInfo(info, className, methodName, signature)
+                                : QRVProxyJniHelper::getMethodInfo(info, className, methodName, signature);
+    if (found)
+        info.env->DeleteLocalRef(info.classID);
+    return found;
+}
+
+}  // namespace
 
 bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature)
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getStaticMethodInfo(info, className, methodName, signature))
-        return false;
-    info.env->DeleteLocalRef(info.classID);
-    return true;
+    return HasMember(true, className, methodName, signature);
+}
+
+bool HasJavaMethod(const char* className, const char* methodName, const char* signature)
+{
+    return HasMember(false, className, methodName, signature);
+}
+
+bool HasJavaConstructor(const char* className)
+{
+    return HasMember(false, className, "<init>", "()V");
 }
 
 }  // namespace QRVProxy

@@ -1,8 +1,8 @@
 // The one way the library calls Java. It looks the method up, turns the C++
 // arguments into JNI values, makes the call, clears a thrown exception (one
-// log line with class and method) and deletes every local reference it made.
-// A missing class or method is normal: the call is skipped quietly and gives
-// false, 0 or "".
+// log line with class, method and exception type) and deletes every local
+// reference it made. A missing class or method skips the call and gives
+// false, 0 or ""; one error line tells the app's developer why.
 //
 //   CallStaticJava<bool>("sdk/proxy/x/Mediator", "IsLogin", "()Z");
 //   CallJava(mediator, "sdk/proxy/x/Mediator", "Pay", "(Ljava/lang/String;I)V", order, 1);
@@ -17,13 +17,78 @@
 #include <jni.h>
 
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "jni/QRVProxyJniHelper.h"
 
 namespace QRVProxy {
+
+// An argument whose type may be decided at run time. A text argument
+// refers to the caller's bytes, which outlive the call; nothing is copied.
+struct JavaArg {
+    enum class Type { String, NullString, Int, Float, Bool, Object };
+
+    static JavaArg Text(std::string_view text) { return {Type::String, text, {}}; }
+    static JavaArg NullText() { return {Type::NullString, {}, {}}; }
+    static JavaArg Int(int number) { return {Type::Int, {}, Value(number)}; }
+    static JavaArg Float(float real) { return {Type::Float, {}, Value(real)}; }
+    static JavaArg Bool(bool flag) { return {Type::Bool, {}, Value(flag)}; }
+    static JavaArg Object(jobject object) { return {Type::Object, {}, Value(object)}; }
+
+    Type type;
+    std::string_view text;
+    jvalue value;  // all but the texts
+
+private:
+    static jvalue Value(int number)
+    {
+        jvalue v{};
+        v.i = number;
+        return v;
+    }
+    static jvalue Value(float real)
+    {
+        jvalue v{};
+        v.f = real;
+        return v;
+    }
+    static jvalue Value(bool flag)
+    {
+        jvalue v{};
+        v.z = flag ? JNI_TRUE : JNI_FALSE;
+        return v;
+    }
+    static jvalue Value(jobject object)
+    {
+        jvalue v{};
+        v.l = object;
+        return v;
+    }
+};
+
+// The arguments of a table-driven call. Texts the caller made for the call
+// are handed over and live as long as the list; the others are referred to.
+class JavaArgList {
+public:
+    void Reserve(std::size_t count) { m_args.reserve(count); }
+    void Add(const JavaArg& arg) { m_args.push_back(arg); }
+    void AddOwnedText(std::string text)
+    {
+        m_texts.push_back(std::move(text));
+        m_args.push_back(JavaArg::Text(m_texts.back()));
+    }
+    const JavaArg* Data() const { return m_args.data(); }
+    std::size_t Size() const { return m_args.size(); }
+
+private:
+    std::vector<JavaArg> m_args;
+    std::deque<std::string> m_texts;  // stable addresses as it grows
+};
 
 namespace JniCallDetail {
 
@@ -31,143 +96,96 @@ template <typename T>
 struct Unsupported : std::false_type {
 };
 
-// What the signature must declare for an argument of type T; "L" accepts
-// any reference type.
+inline JavaArg ToArg(const std::string& text)
+{
+    return JavaArg::Text(text);
+}
+inline JavaArg ToArg(const char* text)
+{
+    return text != nullptr ? JavaArg::Text(text) : JavaArg::NullText();
+}
+inline JavaArg ToArg(int number)
+{
+    return JavaArg::Int(number);
+}
+inline JavaArg ToArg(float real)
+{
+    return JavaArg::Float(real);
+}
+inline JavaArg ToArg(bool flag)
+{
+    return JavaArg::Bool(flag);
+}
+inline JavaArg ToArg(jobject object)
+{
+    return JavaArg::Object(object);
+}
+
 template <typename T>
-constexpr const char* ArgDescriptor()
+JavaArg Arg(const T& arg)
 {
     using U = std::decay_t<T>;
-    if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, const char*> || std::is_same_v<U, char*>)
-        return "Ljava/lang/String;";
-    else if constexpr (std::is_same_v<U, int>)
-        return "I";
-    else if constexpr (std::is_same_v<U, float>)
-        return "F";
-    else if constexpr (std::is_same_v<U, bool>)
-        return "Z";
+    if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, int> || std::is_same_v<U, float> ||
+                  std::is_same_v<U, bool>)
+        return ToArg(arg);
+    else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>)
+        return ToArg(static_cast<const char*>(arg));
     else if constexpr (std::is_convertible_v<U, jobject>)
-        return "L";
+        return ToArg(static_cast<jobject>(arg));
     else
         static_assert(Unsupported<U>::value,
                       "Java arguments are std::string, const char*, int, float, bool or jobject");
 }
 
+enum class Result { Void, Bool, Int, String };
+
 template <typename R>
-constexpr const char* ResultDescriptor()
+constexpr Result ResultOf()
 {
     if constexpr (std::is_void_v<R>)
-        return "V";
+        return Result::Void;
     else if constexpr (std::is_same_v<R, bool>)
-        return "Z";
+        return Result::Bool;
     else if constexpr (std::is_same_v<R, int>)
-        return "I";
+        return Result::Int;
     else if constexpr (std::is_same_v<R, std::string>)
-        return "Ljava/lang/String;";
+        return Result::String;
     else
         static_assert(Unsupported<R>::value, "Java results are void, bool, int or std::string");
 }
 
-// The JNI values of one call's arguments. The Java strings made here are
-// local references that die with the list.
-template <std::size_t N>
-class JniArgList {
-public:
-    explicit JniArgList(JNIEnv* env) : m_pEnv(env) {}
-    ~JniArgList()
-    {
-        for (std::size_t i = 0; i < m_nStrings; ++i) m_pEnv->DeleteLocalRef(m_strings[i]);
-    }
-    JniArgList(const JniArgList&) = delete;
-    JniArgList& operator=(const JniArgList&) = delete;
-
-    template <typename T>
-    void Add(const T& arg)
-    {
-        using U = std::decay_t<T>;
-        jvalue& value = m_values[m_nCount++];
-        if constexpr (std::is_same_v<U, std::string>) {
-            value.l = NewString(arg.c_str());
-        } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
-            const char* text = arg;
-            value.l = text != nullptr ? NewString(text) : nullptr;
-        } else if constexpr (std::is_same_v<U, int>) {
-            value.i = arg;
-        } else if constexpr (std::is_same_v<U, float>) {
-            value.f = arg;
-        } else if constexpr (std::is_same_v<U, bool>) {
-            value.z = arg ? JNI_TRUE : JNI_FALSE;
-        } else {
-            value.l = arg;
-        }
-    }
-
-    // False when a Java string could not be made; the call is then skipped.
-    bool IsComplete() const { return !m_bFailed; }
-    const jvalue* Values() const { return m_values; }
-
-private:
-    jstring NewString(const char* text)
-    {
-        jstring str = m_pEnv->NewStringUTF(text);
-        if (str == nullptr) {
-            m_pEnv->ExceptionClear();
-            m_bFailed = true;
-            return nullptr;
-        }
-        m_strings[m_nStrings++] = str;
-        return str;
-    }
-
-    JNIEnv* m_pEnv;
-    jvalue m_values[N + 1] = {};
-    jstring m_strings[N + 1] = {};
-    std::size_t m_nCount = 0;
-    std::size_t m_nStrings = 0;
-    bool m_bFailed = false;
-};
-
 struct CallSite {
     const char* className;
     const char* methodName;
+    const char* signature;
     jobject object;  // null for a static method
 };
 
-// Checks the signature against the C++ types (a mismatch is logged), then
-// looks the method up. On success the caller owns info.classID.
-bool LookUp(JniMethodInfo_& info, const CallSite& site, const char* signature, const char* const* argDescriptors,
-            std::size_t argCount, const char* resultDescriptor);
+struct Outcome {
+    bool found = false;  // the method was there to call
+    jvalue value{};
+    std::string text;
+};
 
-// Each makes the call, logs and clears a thrown exception and deletes
-// info.classID and any returned reference.
-void CallVoid(const JniMethodInfo_& info, const CallSite& site, const jvalue* args);
-bool CallBool(const JniMethodInfo_& info, const CallSite& site, const jvalue* args);
-int CallInt(const JniMethodInfo_& info, const CallSite& site, const jvalue* args);
-std::string CallString(const JniMethodInfo_& info, const CallSite& site, const jvalue* args);
+// The one marshalling path: checks the signature against the arguments,
+// looks the class and method up afresh, makes the Java strings, calls,
+// clears a thrown exception and deletes every local reference it made.
+void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome);
 
 template <typename R, typename... Args>
-R Invoke(const CallSite& site, const char* signature, bool* found, const Args&... args)
+R Invoke(const CallSite& site, bool* found, const Args&... args)
 {
-    const char* const argDescriptors[] = {ArgDescriptor<Args>()..., nullptr};
-    JniMethodInfo_ info{};
-    const bool isFound = LookUp(info, site, signature, argDescriptors, sizeof...(Args), ResultDescriptor<R>());
+    const JavaArg list[] = {Arg(args)..., JavaArg::Int(0)};
+    Outcome outcome;
+    Call(site, list, sizeof...(Args), ResultOf<R>(), outcome);
     if (found != nullptr)
-        *found = isFound;
-    if (!isFound)
-        return R();
-    JniArgList<sizeof...(Args)> list(info.env);
-    (list.Add(args), ...);
-    if (!list.IsComplete()) {
-        info.env->DeleteLocalRef(info.classID);
-        return R();
-    }
-    if constexpr (std::is_void_v<R>)
-        CallVoid(info, site, list.Values());
-    else if constexpr (std::is_same_v<R, bool>)
-        return CallBool(info, site, list.Values());
+        *found = outcome.found;
+    if constexpr (std::is_same_v<R, bool>)
+        return outcome.value.z != JNI_FALSE;
     else if constexpr (std::is_same_v<R, int>)
-        return CallInt(info, site, list.Values());
-    else
-        return CallString(info, site, list.Values());
+        return outcome.value.i;
+    else if constexpr (std::is_same_v<R, std::string>)
+        return std::move(outcome.text);
 }
 
 }  // namespace JniCallDetail
@@ -175,7 +193,7 @@ R Invoke(const CallSite& site, const char* signature, bool* found, const Args&..
 template <typename R = void, typename... Args>
 R CallStaticJava(const char* className, const char* methodName, const char* signature, const Args&... args)
 {
-    return JniCallDetail::Invoke<R>({className, methodName, nullptr}, signature, nullptr, args...);
+    return JniCallDetail::Invoke<R>({className, methodName, signature, nullptr}, nullptr, args...);
 }
 
 // The same, telling through found whether the method was there to call.
@@ -183,7 +201,7 @@ template <typename R = void, typename... Args>
 R CallStaticJavaIfFound(bool& found, const char* className, const char* methodName, const char* signature,
                         const Args&... args)
 {
-    return JniCallDetail::Invoke<R>({className, methodName, nullptr}, signature, &found, args...);
+    return JniCallDetail::Invoke<R>({className, methodName, signature, nullptr}, &found, args...);
 }
 
 // An instance method of object, looked up in className.
@@ -192,40 +210,27 @@ R CallJava(jobject object, const char* className, const char* methodName, const 
 {
     if (object == nullptr)
         return R();
-    return JniCallDetail::Invoke<R>({className, methodName, object}, signature, nullptr, args...);
+    return JniCallDetail::Invoke<R>({className, methodName, signature, object}, nullptr, args...);
 }
 
-// An argument whose type a table decides at run time.
-struct JavaArg {
-    enum class Type { String, Int, Float, Bool };
-
-    static JavaArg Text(std::string text) { return {Type::String, std::move(text), 0, 0.0f, false}; }
-    static JavaArg Int(int number) { return {Type::Int, std::string(), number, 0.0f, false}; }
-    static JavaArg Float(float real) { return {Type::Float, std::string(), 0, real, false}; }
-    static JavaArg Bool(bool flag) { return {Type::Bool, std::string(), 0, 0.0f, flag}; }
-
-    Type type;
-    std::string text;
-    int number;
-    float real;
-    bool flag;
-};
-
-// CallStaticJava for a void method with arguments from a list; the same
-// signature check, exception policy and reference handling.
-void CallStaticJavaList(const char* className, const char* methodName, const char* signature,
-                        const std::vector<JavaArg>& args);
+// CallStaticJava for a void method with arguments from a list.
+void CallStaticJavaList(const char* className, const char* methodName, const char* signature, const JavaArgList& args);
 
 // One instance made with the public "()V" constructor, held by a global
 // reference that the library never releases; null when anything fails.
 jobject NewPinnedJavaObject(const char* className);
 
+// Lets go of an object pinned above, for a Java side that keeps its own.
+void ReleasePinnedJavaObject(jobject pinned);
+
 // What the static getter "()Ljava/lang/Object;" returns, held the same way.
 jobject PinStaticJavaObject(const char* className, const char* getterName);
 
-// Whether the static method is there, for a caller that must know before
-// any other step runs.
+// Whether the member is there, for a caller that must know before any other
+// step runs. Probes are quiet: a missing member is no fault here.
 bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature);
+bool HasJavaMethod(const char* className, const char* methodName, const char* signature);
+bool HasJavaConstructor(const char* className);
 
 }  // namespace QRVProxy
 

@@ -1,6 +1,8 @@
 #include "jni/QRVProxyJniHelper.h"
 
-#include <algorithm>
+#include <memory>
+
+#include "jni/QRVProxyUtf.h"
 
 namespace QRVProxy {
 
@@ -37,6 +39,31 @@ jint AttachCurrentThread(JavaVM* vm, JNIEnv** env)
 #else
     return vm->AttachCurrentThread(reinterpret_cast<void**>(env), nullptr);
 #endif
+}
+
+// UTF-16 units of one conversion: on the stack for the usual short texts.
+class Utf16Buffer {
+public:
+    explicit Utf16Buffer(std::size_t capacity)
+        : m_pHeap(capacity > kInline ? new char16_t[capacity] : nullptr), m_pUnits(m_pHeap ? m_pHeap.get() : m_inline)
+    {
+    }
+    char16_t* Units() { return m_pUnits; }
+    const jchar* Chars() const { return reinterpret_cast<const jchar*>(m_pUnits); }
+
+private:
+    static constexpr std::size_t kInline = 256;
+    char16_t m_inline[kInline];
+    std::unique_ptr<char16_t[]> m_pHeap;
+    char16_t* m_pUnits;
+};
+
+jstring NewJavaString(JNIEnv* env, const jchar* chars, std::size_t count)
+{
+    jstring result = env->NewString(chars, static_cast<jsize>(count));
+    if (result == nullptr)
+        ClearException(env);
+    return result;
 }
 
 enum class MethodKind { Static, Instance };
@@ -107,14 +134,17 @@ jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
     if (env == nullptr && !getEnv(&env))
         return nullptr;
 
-    // loadClass takes binary names: dots, not slashes.
-    std::string binaryName(className);
-    std::replace(binaryName.begin(), binaryName.end(), '/', '.');
-    jstring jName = env->NewStringUTF(binaryName.c_str());
-    if (jName == nullptr) {
-        ClearException(env);
+    // loadClass takes binary names: dots, not slashes, changed in the
+    // converted text rather than in a copy of the name.
+    const std::string_view name(className);
+    Utf16Buffer buffer(name.size());
+    const std::size_t count = Utf8ToUtf16(name, buffer.Units());
+    for (std::size_t i = 0; i < count; ++i)
+        if (buffer.Units()[i] == u'/')
+            buffer.Units()[i] = u'.';
+    jstring jName = NewJavaString(env, buffer.Chars(), count);
+    if (jName == nullptr)
         return nullptr;
-    }
     jobject loaded = env->CallObjectMethod(classloader, loadclassMethod_methodID, jName);
     env->DeleteLocalRef(jName);
     if (ClearException(env) || loaded == nullptr) {
@@ -158,14 +188,23 @@ std::string QRVProxyJniHelper::jstring2string(jstring str)
     JNIEnv* env = nullptr;
     if (!getEnv(&env))
         return "";
-    const char* chars = env->GetStringUTFChars(str, nullptr);
-    if (chars == nullptr) {
-        ClearException(env);
+    // The UTF-16 units, not GetStringUTFChars: its modified UTF-8 is no
+    // standard UTF-8 for supplementary characters and U+0000.
+    const jsize length = env->GetStringLength(str);
+    Utf16Buffer buffer(static_cast<std::size_t>(length));
+    env->GetStringRegion(str, 0, length, reinterpret_cast<jchar*>(buffer.Units()));
+    if (ClearException(env))
         return "";
-    }
-    std::string result(chars);
-    env->ReleaseStringUTFChars(str, chars);
+    std::string result;
+    AppendUtf16AsUtf8(buffer.Units(), static_cast<std::size_t>(length), result);
     return result;
+}
+
+jstring QRVProxyJniHelper::string2jstring(JNIEnv* env, std::string_view text)
+{
+    Utf16Buffer buffer(text.size());
+    const std::size_t count = Utf8ToUtf16(text, buffer.Units());
+    return NewJavaString(env, buffer.Chars(), count);
 }
 
 bool QRVProxyJniHelper::setClassLoaderFrom()

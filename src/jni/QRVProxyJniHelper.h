@@ -8,6 +8,7 @@
 #include <pthread.h>
 
 #include <string>
+#include <string_view>
 
 namespace QRVProxy {
 
@@ -39,8 +40,13 @@ public:
     static bool getMethodInfo_Default(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
                                       const char* paramCode);
 
-    // The VM's modified UTF-8 bytes; "" for null or without an environment.
+    // The one conversion of Java text into the library's standard UTF-8;
+    // "" for null or without an environment.
     static std::string jstring2string(jstring str);
+    // The one conversion the other way: a new local reference with the same
+    // Unicode text, invalid bytes as U+FFFD. Null only when the VM is out of
+    // memory; that error is cleared.
+    static jstring string2jstring(JNIEnv* env, std::string_view text);
     static bool setClassLoaderFrom();
     // Destructor of s_threadKey: runs when a thread that the helper attached exits.
     static void detach_current_thread(void* env);

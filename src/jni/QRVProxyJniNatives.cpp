@@ -27,15 +27,12 @@ void RaiseEvent(const char* log, const std::string& event, const std::string& da
     Core()->OnProxyToGameEvent(event, data);
 }
 
-// A new local Java string with the core value's bytes. Null only when the VM
+// A new local Java string with the core value's text. Null only when the VM
 // is out of memory; that error is cleared so that Java sees no exception.
 jstring CoreValue(JNIEnv* env, std::string QRVProxyCore::*member)
 {
     const std::string value = Core()->*member;
-    jstring result = env->NewStringUTF(value.c_str());
-    if (result == nullptr)
-        env->ExceptionClear();
-    return result;
+    return QRVProxyJniHelper::string2jstring(env, value);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameProxyBridge.h"
 #include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJniHelper.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
@@ -61,12 +62,11 @@ bool HasAccountPlugin()
     return CQRVProxyPluginManager::Instance()->m_pAccountPlugin != nullptr;
 }
 
-bool ParseMessage(const char* text, Json::Value& root)
+bool ParseMessage(const std::string& message, Json::Value& root)
 {
     static const Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    const std::string message = Text(text);
     try {
         return reader->parse(message.data(), message.data() + message.size(), &root, &errors) && root.isObject();
     } catch (const std::exception&) {
@@ -241,7 +241,7 @@ void NRPCallBack::NRPOldUserWillLogin() {}
 
 }  // namespace QRVProxy
 
-extern "C" JNIEXPORT void JNICALL Java_com_tavixsdk_tz_GameCallNRPSDK_SendtoGame(JNIEnv* env, jclass,
+extern "C" JNIEXPORT void JNICALL Java_com_tavixsdk_tz_GameCallNRPSDK_SendtoGame(JNIEnv*, jclass,
                                                                                  jstring message)
 {
     using namespace QRVProxy;
@@ -250,7 +250,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_tavixsdk_tz_GameCallNRPSDK_SendtoGame
         TaggedLog("NRPCallback", "The gSDKCallback is null !");
         return;
     }
-    const char* text = message != nullptr ? env->GetStringUTFChars(message, nullptr) : nullptr;
+    const std::string text = QRVProxyJniHelper::jstring2string(message);
     Json::Value root;
     const bool parsed = ParseMessage(text, root);
     TaggedLog("NRPCallback", "SDKCallback message = " + (parsed ? LoggedMessage(root) : std::string()));
@@ -258,6 +258,4 @@ extern "C" JNIEXPORT void JNICALL Java_com_tavixsdk_tz_GameCallNRPSDK_SendtoGame
         Dispatch(callback, root);
     else
         TaggedLog("SDKCallbackError", "Have no this callback !");
-    if (text != nullptr)
-        env->ReleaseStringUTFChars(message, text);
 }

@@ -65,8 +65,8 @@ void CQRVProxyConversionPlugin::Init(const QRVProxyParams& params)
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     core->Log("Conversion init");
     for (const ConversionTracker& tracker : Trackers()) {
-        std::vector<JavaArg> args;
-        for (const char* key : tracker.argumentKeys) args.push_back(JavaArg::Text(params.GetParam(key)));
+        JavaArgList args;
+        for (const char* key : tracker.argumentKeys) args.AddOwnedText(params.GetParam(key));
         if (!IsSwitchedOn(params, tracker.switchKey) || !HasMediatorMethod(tracker))
             continue;
         if (tracker.logLine != nullptr)

@@ -3,7 +3,7 @@
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
-#include "jni/QRVProxyJniHelper.h"
+#include "jni/QRVProxyJniCall.h"
 #include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
@@ -44,10 +44,8 @@ bool CQRVProxyHVMediator::HasMethod(const char* method, const char* signature) c
 
 void CQRVProxyHVMediator::Pin() const
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getMethodInfo(info, m_szClass, "<init>", "()V"))
+    if (!HasJavaConstructor(m_szClass))
         return;
-    info.env->DeleteLocalRef(info.classID);
     Core()->Log("HV <init>");
     NewPinnedJavaObject(m_szClass);
 }

@@ -6,6 +6,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "jni/QRVProxyJavaRecord.h"
 #include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
@@ -30,89 +31,14 @@ void CoreLog(const std::string& text)
     CSingleT<QRVProxyCore>::Instance()->Log(text);
 }
 
-// A Java record made with its "()V" constructor and filled field by field.
-// Every local reference is released when it goes; a missing class or field
-// leaves it empty, and nothing is sent.
-class JavaRecord {
-public:
-    explicit JavaRecord(const char* className)
-    {
-        JniMethodInfo_ info;
-        if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V"))
-            return;
-        m_pEnv = info.env;
-        m_class = info.classID;
-        m_object = m_pEnv->NewObject(m_class, info.methodID);
-        if (m_pEnv->ExceptionCheck())
-            m_pEnv->ExceptionClear();
-    }
-
-    ~JavaRecord()
-    {
-        if (m_object != nullptr)
-            m_pEnv->DeleteLocalRef(m_object);
-        if (m_class != nullptr)
-            m_pEnv->DeleteLocalRef(m_class);
-    }
-
-    JavaRecord(const JavaRecord&) = delete;
-    JavaRecord& operator=(const JavaRecord&) = delete;
-
-    void SetText(const char* field, const std::string& value)
-    {
-        jfieldID id = FieldId(field, "Ljava/lang/String;");
-        if (id == nullptr)
-            return;
-        jstring text = m_pEnv->NewStringUTF(value.c_str());
-        if (text == nullptr) {
-            m_pEnv->ExceptionClear();
-            m_bComplete = false;
-            return;
-        }
-        m_pEnv->SetObjectField(m_object, id, text);
-        m_pEnv->DeleteLocalRef(text);
-    }
-
-    void SetInt(const char* field, int value)
-    {
-        if (jfieldID id = FieldId(field, "I"))
-            m_pEnv->SetIntField(m_object, id, value);
-    }
-
-    // Null unless the record and all its fields were made.
-    jobject Object() const { return m_bComplete ? m_object : nullptr; }
-
-private:
-    jfieldID FieldId(const char* field, const char* type)
-    {
-        if (m_object == nullptr) {
-            m_bComplete = false;
-            return nullptr;
-        }
-        jfieldID id = m_pEnv->GetFieldID(m_class, field, type);
-        if (id == nullptr) {
-            m_pEnv->ExceptionClear();
-            m_bComplete = false;
-        }
-        return id;
-    }
-
-    JNIEnv* m_pEnv = nullptr;
-    jclass m_class = nullptr;
-    jobject m_object = nullptr;
-    bool m_bComplete = true;
-};
-
 }  // namespace
 
 CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin)
 {
     auto* delegate = new CQRVProxyPlugin3816Delegate();
     delegate->SetPlugin(plugin);
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getMethodInfo(info, kMediator, "<init>", "()V"))
+    if (!HasJavaConstructor(kMediator))
         return delegate;
-    info.env->DeleteLocalRef(info.classID);
     CoreLog("3816 ------begin -----2");
     delegate->SetQRV3816SdkLibMediator(NewPinnedJavaObject(kMediator));
     return delegate;
@@ -127,10 +53,8 @@ void CQRVProxyPlugin3816Delegate::Init(const QRVProxyParams& /*params*/)
 {
     if (m_pPlugin == nullptr)
         return;
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getMethodInfo(info, kMediator, "SendMessageToHandler", "(I)V"))
+    if (!HasJavaMethod(kMediator, "SendMessageToHandler", "(I)V"))
         return;
-    info.env->DeleteLocalRef(info.classID);
     CoreLog("3816 ------Init -----");
     SendMessage(kInit);
 }

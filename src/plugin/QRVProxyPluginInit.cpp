@@ -4,6 +4,7 @@
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyUtil.h"
+#include "jni/QRVProxyJniDiagnostics.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
@@ -74,6 +75,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         if (pluginName == nullptr || name != pluginName)
             continue;
         core->Log("Init plugin" + name);
+        const JavaCallChannel channel(name);
         plugin->Init(params);
         plugin->SetDeviceOrientation(core->m_eOrientation);
     }

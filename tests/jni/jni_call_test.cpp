@@ -110,7 +110,10 @@ TEST_F(JniCall, PinnedObjectFailuresGiveNull)
     EXPECT_TRUE(qrvtest::LogTexts().empty());
 
     EXPECT_EQ(NewPinnedJavaObject(kFaulty), nullptr);
-    EXPECT_THAT(qrvtest::LogTexts(), ElementsAre("Java exception in qrvtest/fixture/Faulty.<init>"));
+    EXPECT_THAT(qrvtest::DiagnosticTexts(),
+                ElementsAre(testing::HasSubstr("Java class no/such/Mediator not found"),
+                            testing::HasSubstr("Java method qrvtest/fixture/NoDefaultConstructor.<init> ()V not found"),
+                            "Java exception in qrvtest/fixture/Faulty.<init>: java.lang.IllegalStateException"));
 }
 
 TEST_F(JniCall, InstanceCallsReachTheObject)
@@ -162,7 +165,9 @@ TEST_F(JniCall, AThrowingMethodLogsOneLineAndTheNextCallWorks)
     JavaRecorder::SetReturn(kSample, "IsLogin", true);
     JavaRecorder::SetThrows(kSample, "IsLogin");
     EXPECT_FALSE(CallStaticJava<bool>(kSample, "IsLogin", "()Z"));
-    EXPECT_THAT(qrvtest::LogTexts(), ElementsAre("Java exception in qrvtest/fixture/SampleMediator.IsLogin"));
+    EXPECT_THAT(
+        qrvtest::DiagnosticTexts(),
+        ElementsAre("Java exception in qrvtest/fixture/SampleMediator.IsLogin: java.lang.IllegalStateException"));
 
     JavaRecorder::SetThrows(kSample, "IsLogin", false);
     EXPECT_TRUE(CallStaticJava<bool>(kSample, "IsLogin", "()Z"));
@@ -180,11 +185,13 @@ TEST_F(JniCall, ThrownExceptionsAreClearedForEveryResultType)
     CallJava(mediator, kSample, "Init", "(Ljava/lang/String;Ljava/lang/String;I)V", "a", "b", 0);
     EXPECT_EQ(CallStaticJava<std::string>(kFaulty, "ThrowString", "()Ljava/lang/String;"), "");
 
-    EXPECT_THAT(qrvtest::LogTexts(), ElementsAre("Java exception in qrvtest/fixture/SampleMediator.GetIsPaying",
-                                                 "Java exception in qrvtest/fixture/SampleMediator.GetCount",
-                                                 "Java exception in qrvtest/fixture/SampleMediator.GetToken",
-                                                 "Java exception in qrvtest/fixture/SampleMediator.Init",
-                                                 "Java exception in qrvtest/fixture/Faulty.ThrowString"));
+    EXPECT_THAT(
+        qrvtest::DiagnosticTexts(),
+        ElementsAre("Java exception in qrvtest/fixture/SampleMediator.GetIsPaying: java.lang.IllegalStateException",
+                    "Java exception in qrvtest/fixture/SampleMediator.GetCount: java.lang.IllegalStateException",
+                    "Java exception in qrvtest/fixture/SampleMediator.GetToken: java.lang.IllegalStateException",
+                    "Java exception in qrvtest/fixture/SampleMediator.Init: java.lang.IllegalStateException",
+                    "Java exception in qrvtest/fixture/Faulty.ThrowString: java.lang.IllegalStateException"));
 }
 
 TEST_F(JniCall, TheExceptionLogLineNeverCarriesArguments)
@@ -192,7 +199,8 @@ TEST_F(JniCall, TheExceptionLogLineNeverCarriesArguments)
     const std::string word = "pw-81d3c";
     qrvtest::RegisterSecret(word);
     CallStaticJava(kFaulty, "Throw", "(Ljava/lang/String;)V", word);
-    EXPECT_THAT(qrvtest::LogTexts(), ElementsAre("Java exception in qrvtest/fixture/Faulty.Throw"));
+    EXPECT_THAT(qrvtest::DiagnosticTexts(),
+                ElementsAre("Java exception in qrvtest/fixture/Faulty.Throw: java.lang.IllegalStateException"));
 }
 
 TEST_F(JniCall, ASignatureThatDoesNotFitTheArgumentsSkipsTheCall)

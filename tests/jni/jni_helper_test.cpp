@@ -188,10 +188,11 @@ TEST(JniStrings, ConvertsNullEmptyAndNonAsciiText)
     EXPECT_EQ(QRVProxyJniHelper::jstring2string(empty), "");
     env->DeleteLocalRef(empty);
 
-    // Modified UTF-8: U+1F600 as two encoded surrogates, NUL as C0 80.
+    // Standard UTF-8: U+1F600 as one 4-byte sequence, NUL as a zero byte.
     EXPECT_EQ(QRVProxy::CallStaticJava<std::string>("qrvtest/fixture/Texts", "Unicode", "()Ljava/lang/String;"),
-              "Gr\xC3\xBC\xC3\x9F"
-              "e \xE4\xB8\x96\xE7\x95\x8C \xED\xA0\xBD\xED\xB8\x80\xC0\x80!");
+              std::string("Gr\xC3\xBC\xC3\x9F"
+                          "e \xE4\xB8\x96\xE7\x95\x8C \xF0\x9F\x98\x80\0!",
+                          21));
 }
 
 // Runs body on a fresh native thread and waits for its end.

@@ -65,7 +65,16 @@ std::vector<std::string> LogTexts()
 {
     std::vector<std::string> texts;
     for (const auto& line : LogLines())
-        if (line.tag == "QRVProxy")
+        if (line.tag == "QRVProxy" && line.priority == ANDROID_LOG_INFO)
+            texts.push_back(line.text);
+    return texts;
+}
+
+std::vector<std::string> DiagnosticTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& line : LogLines())
+        if (line.tag == "QRVProxy" && (line.priority == ANDROID_LOG_WARN || line.priority == ANDROID_LOG_ERROR))
             texts.push_back(line.text);
     return texts;
 }

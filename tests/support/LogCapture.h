@@ -15,8 +15,10 @@ struct LogLine {
 };
 
 std::vector<LogLine> LogLines();
-// Texts of the lines under the tag "QRVProxy", in order.
+// Texts of the library's ordinary lines: tag "QRVProxy", priority INFO, in order.
 std::vector<std::string> LogTexts();
+// Texts of its lines about faults of the app's side: WARN and ERROR.
+std::vector<std::string> DiagnosticTexts();
 bool LogHas(const std::string& text);
 void ClearLog();
 

@@ -1,0 +1,54 @@
+#include "jni/QRVProxyJavaRecord.h"
+
+#include "jni/QRVProxyJniDiagnostics.h"
+#include "jni/QRVProxyJniHelper.h"
+
+namespace QRVProxy {
+
+JavaRecord::JavaRecord(const char* className)
+{
+    JniMethodInfo_ info;
+    if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V")) {
+        m_bComplete = false;
+        return;
+    }
+    m_pEnv = info.env;
+    m_class.reset(m_pEnv, info.classID);
+    m_object.reset(m_pEnv, m_pEnv->NewObject(info.classID, info.methodID));
+    ClearJavaException(m_pEnv, className, "<init>");
+}
+
+void JavaRecord::SetText(const char* field, std::string_view value)
+{
+    jfieldID id = FieldId(field, "Ljava/lang/String;");
+    if (id == nullptr)
+        return;
+    ScopedLocalRef<jstring> text(m_pEnv, QRVProxyJniHelper::string2jstring(m_pEnv, value));
+    if (!text) {
+        m_bComplete = false;
+        return;
+    }
+    m_pEnv->SetObjectField(m_object.get(), id, text.get());
+}
+
+void JavaRecord::SetInt(const char* field, int value)
+{
+    if (jfieldID id = FieldId(field, "I"))
+        m_pEnv->SetIntField(m_object.get(), id, value);
+}
+
+jfieldID JavaRecord::FieldId(const char* field, const char* type)
+{
+    if (!m_object) {
+        m_bComplete = false;
+        return nullptr;
+    }
+    jfieldID id = m_pEnv->GetFieldID(m_class.get(), field, type);
+    if (id == nullptr) {
+        m_pEnv->ExceptionClear();
+        m_bComplete = false;
+    }
+    return id;
+}
+
+}  // namespace QRVProxy

@@ -1,0 +1,53 @@
+// A local reference that is deleted when its owner goes out of scope, so
+// that no path of a call can leak one.
+#ifndef QRVPROXY_JNI_QRVPROXYJNIREF_H
+#define QRVPROXY_JNI_QRVPROXYJNIREF_H
+
+#include <jni.h>
+
+#include <utility>
+
+namespace QRVProxy {
+
+template <typename T>
+class ScopedLocalRef {
+public:
+    ScopedLocalRef() = default;
+    ScopedLocalRef(JNIEnv* env, T ref) : m_pEnv(env), m_ref(ref) {}
+    ~ScopedLocalRef() { reset(); }
+    ScopedLocalRef(ScopedLocalRef&& other) noexcept : m_pEnv(other.m_pEnv), m_ref(other.release()) {}
+    ScopedLocalRef& operator=(ScopedLocalRef&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_pEnv = other.m_pEnv;
+            m_ref = other.release();
+        }
+        return *this;
+    }
+    ScopedLocalRef(const ScopedLocalRef&) = delete;
+    ScopedLocalRef& operator=(const ScopedLocalRef&) = delete;
+
+    T get() const { return m_ref; }
+    explicit operator bool() const { return m_ref != nullptr; }
+
+    // Hands the reference to the caller, who deletes it.
+    T release() { return std::exchange(m_ref, nullptr); }
+
+    void reset(JNIEnv* env = nullptr, T ref = nullptr)
+    {
+        if (m_ref != nullptr)
+            m_pEnv->DeleteLocalRef(m_ref);
+        if (env != nullptr)
+            m_pEnv = env;
+        m_ref = ref;
+    }
+
+private:
+    JNIEnv* m_pEnv = nullptr;
+    T m_ref = nullptr;
+};
+
+}  // namespace QRVProxy
+
+#endif
