@@ -8,7 +8,7 @@ packages=(
   libluajit-5.1-dev libtolua++5.1-dev libjsoncpp-dev android-liblog-dev
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libutfcpp-dev
 )
 
 missing=()

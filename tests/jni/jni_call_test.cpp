@@ -12,6 +12,9 @@
 
 using QRVProxy::CallJava;
 using QRVProxy::CallStaticJava;
+using QRVProxy::CallStaticJavaList;
+using QRVProxy::JavaArg;
+using QRVProxy::JavaArgList;
 using QRVProxy::NewPinnedJavaObject;
 using qrvtest::JavaCall;
 using qrvtest::JavaRecorder;
@@ -255,6 +258,15 @@ TEST_F(JniCall, LeavesNoLocalReferencesBehind)
     JavaRecorder::SetReturn(kSample, "GetName", "name");
     JavaRecorder::SetThrows(kSample, "GetToken");
     const char* const pay = "(Ljava/lang/String;FFLjava/lang/String;ILjava/lang/String;)V";
+    JavaArgList table;
+    table.AddOwnedText("o");
+    table.Add(JavaArg::Float(1.0f));
+    table.Add(JavaArg::Float(2.0f));
+    table.AddOwnedText("p");
+    table.Add(JavaArg::Int(1));
+    table.Add(JavaArg::NullText());
+    JavaArgList oneText;
+    oneText.Add(JavaArg::Text("t"));
 
     bool leaks = Jvm::LeaksLocalRefs([&] {
         CallStaticJava(kSample, pay, pay, "o", 1.0f, 2.0f, std::string("p"), 1, "n");  // no such method
@@ -267,9 +279,14 @@ TEST_F(JniCall, LeavesNoLocalReferencesBehind)
         CallStaticJava(kSample, "SetDebugMode", "(Z)V", 1);  // signature does not fit
         NewPinnedJavaObject(kFaulty);
         NewPinnedJavaObject("no/such/Mediator");
+        CallStaticJavaList(kSample, "SendPayForProductMessageToHandler", pay, table);
+        CallStaticJavaList(kSample, "NoSuchMethod", pay, table);
+        CallStaticJavaList(kSample, "SetDebugMode", "(Z)V", table);  // signature does not fit
+        CallStaticJavaList(kFaulty, "Throw", "(Ljava/lang/String;)V", oneText);
     });
     EXPECT_FALSE(leaks);
     EXPECT_EQ(JavaRecorder::CallsTo(kSample, "Init").size(), 200u);
+    EXPECT_EQ(JavaRecorder::CallsTo(kSample, "SendPayForProductMessageToHandler").size(), 400u);
 
     // The check itself sees a leak of one reference per round.
     EXPECT_TRUE(Jvm::LeaksLocalRefs([&] { m_pEnv->NewStringUTF("leak"); }));

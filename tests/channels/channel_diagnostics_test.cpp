@@ -1,0 +1,30 @@
+// What a channel tells the app's developer at InitPlugins: the init keys it
+// reads that the game did not pass, naming the channel.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "ChannelRig.h"
+#include "support/LogCapture.h"
+
+using qrvtest::DiagnosticTexts;
+using testing::ElementsAre;
+
+namespace {
+
+class ChannelDiagnostics : public qrvtest::ChannelRig {};
+
+TEST_F(ChannelDiagnostics, AnInitKeyTheGameDidNotPassIsWarnedOnceAtInitPlugins)
+{
+    QRVProxy::QRVProxyParams params;
+    params.AddParam("PluginName", "zol_android_xiaomi");
+    params.AddParam("xiaomi_app_id", "");  // passed, though empty
+    Start("zol_android_xiaomi", 1, params);
+    Start("zol_android_xiaomi", 1, params);
+
+    EXPECT_THAT(DiagnosticTexts(),
+                ElementsAre("channel zol_android_xiaomi: init key \"xiaomi_app_key\" was not passed to InitPlugins; "
+                            "sdk/proxy/android_xiaomi/QRVProxyXiaoMiSdkLibMediator gets it empty"));
+}
+
+}  // namespace
