@@ -162,8 +162,10 @@ struct CallSite {
 };
 
 struct Outcome {
+    Outcome() { value.j = 0; }  // the widest member: {} would clear only the first byte
+
     bool found = false;  // the method was there to call
-    jvalue value{};
+    jvalue value;
     std::string text;
 };
 
