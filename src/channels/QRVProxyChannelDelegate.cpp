@@ -5,7 +5,6 @@
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
-#include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "server/QRVProxyNumbers.h"
 #include "server/QRVProxyStringUtil.h"
@@ -46,21 +45,8 @@ void CQRVProxyChannelDelegate::Init(const QRVProxyParams& params)
 
 void CQRVProxyChannelDelegate::CallInit(const QRVProxyParams& params)
 {
-    WarnOfMissingKeys(params);
     CallStaticJavaList(m_facts.mediator, m_facts.init.method, m_facts.init.signature,
                        Values(m_facts.init.args, &params, nullptr, nullptr));
-}
-
-// A key the game forgot reaches Java as "" or 0; the SDK then fails far from
-// the cause.
-void CQRVProxyChannelDelegate::WarnOfMissingKeys(const QRVProxyParams& params) const
-{
-    for (const ChannelArg& arg : m_facts.init.args) {
-        const bool readsKey = arg.value == ChannelValue::Param || arg.value == ChannelValue::IntParam;
-        if (readsKey && arg.key != nullptr && !params.HasParam(arg.key))
-            AndroidLogWarningOnce("channel " + JavaCallChannelName() + ": init key \"" + arg.key +
-                                  "\" was not passed to InitPlugins; " + m_facts.mediator + " gets it empty");
-    }
 }
 
 void CQRVProxyChannelDelegate::SetDeviceOrientation(DeviceOrientation orientation)

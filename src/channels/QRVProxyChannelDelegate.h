@@ -103,7 +103,6 @@ protected:
     jobject m_pMediator = nullptr;  // global reference, never released
 
 private:
-    void WarnOfMissingKeys(const QRVProxyParams& params) const;
     JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params, const ChannelPayment* payment,
                        const std::string* serial);
     std::string Text(ChannelValue value, const char* key, const QRVProxyParams* params, const ChannelPayment* payment,

@@ -1,16 +1,23 @@
 #include "core/QRVProxyParams.h"
 
+#include <algorithm>
+
 namespace QRVProxy {
+
+namespace {
+
+thread_local QRVProxyMissingKeys* t_pMissingKeys = nullptr;
+
+}  // namespace
 
 std::string QRVProxyParams::GetParam(const std::string& key) const
 {
     auto it = m_mapParams.find(key);
-    return it == m_mapParams.end() ? std::string() : it->second;
-}
-
-bool QRVProxyParams::HasParam(const std::string& key) const
-{
-    return m_mapParams.count(key) != 0;
+    if (it != m_mapParams.end())
+        return it->second;
+    if (t_pMissingKeys != nullptr)
+        t_pMissingKeys->Record(*this, key);
+    return std::string();
 }
 
 void QRVProxyParams::AddParam(const std::string& key, const std::string& value)
@@ -26,6 +33,22 @@ void QRVProxyParams::Clear()
 bool QRVProxyParams::IsEmpty() const
 {
     return m_mapParams.empty();
+}
+
+QRVProxyMissingKeys::QRVProxyMissingKeys(const QRVProxyParams& params) : m_params(params), m_pPrevious(t_pMissingKeys)
+{
+    t_pMissingKeys = this;
+}
+
+QRVProxyMissingKeys::~QRVProxyMissingKeys()
+{
+    t_pMissingKeys = m_pPrevious;
+}
+
+void QRVProxyMissingKeys::Record(const QRVProxyParams& params, const std::string& key)
+{
+    if (&params == &m_params && std::find(m_vecKeys.begin(), m_vecKeys.end(), key) == m_vecKeys.end())
+        m_vecKeys.push_back(key);
 }
 
 }  // namespace QRVProxy

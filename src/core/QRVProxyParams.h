@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace QRVProxy {
 
@@ -11,14 +12,33 @@ namespace QRVProxy {
 class QRVProxyParams {
 public:
     std::string GetParam(const std::string& key) const;
-    // Whether the key was added, even with an empty value.
-    bool HasParam(const std::string& key) const;
     void AddParam(const std::string& key, const std::string& value);
     void Clear();
     bool IsEmpty() const;
 
 private:
     std::map<std::string, std::string> m_mapParams;
+};
+
+// While it lives, collects the keys that code on this thread reads from
+// params but that params lacks: what a plugin expected and was not given.
+class QRVProxyMissingKeys {
+public:
+    explicit QRVProxyMissingKeys(const QRVProxyParams& params);
+    ~QRVProxyMissingKeys();
+    QRVProxyMissingKeys(const QRVProxyMissingKeys&) = delete;
+    QRVProxyMissingKeys& operator=(const QRVProxyMissingKeys&) = delete;
+
+    // In the order of the first read, each once.
+    const std::vector<std::string>& Keys() const { return m_vecKeys; }
+
+private:
+    friend class QRVProxyParams;
+    void Record(const QRVProxyParams& params, const std::string& key);
+
+    const QRVProxyParams& m_params;
+    std::vector<std::string> m_vecKeys;
+    QRVProxyMissingKeys* m_pPrevious;
 };
 
 // Screen orientation handed over at initialisation; which value means

@@ -3,6 +3,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "platforms/CQRVProxyPluginHV.h"
@@ -36,6 +37,15 @@ void AdjustPlatformPlugin(CQRVProxyPluginManager* manager, QRVProxyCore* core)
     platform->SetUseAppCheck(false);
     if (iapName == kChannelZolAndroidEgame)
         platform->SetUnUseSdkExit();
+}
+
+// A key the game forgot reaches the vendor SDK as "" or 0, and the SDK then
+// fails far from the cause.
+void WarnOfMissingKeys(const std::string& channel, const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys)
+        AndroidLogWarningOnce("channel " + channel + ": init key \"" + key +
+                              "\" was read but not passed to InitPlugins");
 }
 
 }  // namespace
@@ -76,7 +86,9 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
             continue;
         core->Log("Init plugin" + name);
         const JavaCallChannel channel(name);
+        QRVProxyMissingKeys missing(params);
         plugin->Init(params);
+        WarnOfMissingKeys(name, missing.Keys());
         plugin->SetDeviceOrientation(core->m_eOrientation);
     }
 

@@ -1,5 +1,5 @@
-// What a channel tells the app's developer at InitPlugins: the init keys it
-// reads that the game did not pass, naming the channel.
+// What InitPlugins tells the app's developer: the init keys a channel reads
+// that the game did not pass, naming the channel.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -23,8 +23,8 @@ TEST_F(ChannelDiagnostics, AnInitKeyTheGameDidNotPassIsWarnedOnceAtInitPlugins)
     Start("zol_android_xiaomi", 1, params);
 
     EXPECT_THAT(DiagnosticTexts(),
-                ElementsAre("channel zol_android_xiaomi: init key \"xiaomi_app_key\" was not passed to InitPlugins; "
-                            "sdk/proxy/android_xiaomi/QRVProxyXiaoMiSdkLibMediator gets it empty"));
+                ElementsAre("channel zol_android_xiaomi: init key \"xiaomi_app_key\" was read but not passed to "
+                            "InitPlugins"));
 }
 
 }  // namespace

@@ -36,3 +36,23 @@ TEST(Params, HeapMapsComeAndGoThroughTheFacade)
     QRVProxyUtil::ReleaseQRVProxyParams(params);
     QRVProxyUtil::ReleaseQRVProxyParams(nullptr);
 }
+
+TEST(Params, MissingKeysAreThoseReadFromTheWatchedMapOnly)
+{
+    QRVProxy::QRVProxyParams watched;
+    watched.AddParam("given", "");
+    QRVProxy::QRVProxyParams other;
+    std::vector<std::string> keys;
+    {
+        QRVProxy::QRVProxyMissingKeys missing(watched);
+        watched.GetParam("given");
+        watched.GetParam("absent");
+        watched.GetParam("absent");
+        other.GetParam("elsewhere");
+        watched.GetParam("later");
+        keys = missing.Keys();
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"absent", "later"}));
+    // Without a watch nothing is recorded, and reading still works.
+    EXPECT_EQ(watched.GetParam("absent"), "");
+}
