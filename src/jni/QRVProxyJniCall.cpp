@@ -4,6 +4,7 @@
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniDiagnostics.h"
+#include "jni/QRVProxyJniHelper.h"
 #include "jni/QRVProxyJniRef.h"
 
 namespace QRVProxy {

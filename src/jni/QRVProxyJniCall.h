@@ -24,8 +24,6 @@
 #include <utility>
 #include <vector>
 
-#include "jni/QRVProxyJniHelper.h"
-
 namespace QRVProxy {
 
 // An argument whose type may be decided at run time. A text argument
