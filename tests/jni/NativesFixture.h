@@ -76,6 +76,15 @@ protected:
         return result;
     }
 
+    // The same from UTF-16 units, for text that modified UTF-8 cannot hold as is.
+    jstring JavaText(const std::u16string& units)
+    {
+        jstring result =
+            m_pEnv->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+        m_texts.push_back(result);
+        return result;
+    }
+
     template <typename... Args>
     void CallNative(const char* className, const char* name, const char* signature, Args... args)
     {
@@ -92,6 +101,23 @@ protected:
     void Call(const char* name, const char* signature, Args... args)
     {
         CallNative("base/proxy/QRVProxyJniMethod", name, signature, args...);
+    }
+
+    // A "()Ljava/lang/String;" native's UTF-16 units; a null result fails the test.
+    std::u16string CallGetterUnits(const char* name)
+    {
+        jclass cls = Jvm::FindClass("base/proxy/QRVProxyJniMethod");
+        jmethodID method = m_pEnv->GetStaticMethodID(cls, name, "()Ljava/lang/String;");
+        auto value = static_cast<jstring>(m_pEnv->CallStaticObjectMethod(cls, method));
+        ExpectNoPendingException(m_pEnv);
+        m_pEnv->DeleteLocalRef(cls);
+        EXPECT_NE(value, nullptr) << name;
+        if (value == nullptr)
+            return u"<null>";
+        std::u16string units(static_cast<std::size_t>(m_pEnv->GetStringLength(value)), u'\0');
+        m_pEnv->GetStringRegion(value, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(&units[0]));
+        m_pEnv->DeleteLocalRef(value);
+        return units;
     }
 
     // A "()Ljava/lang/String;" native; a null result fails the test.

@@ -148,6 +148,25 @@ TEST_F(ValueNatives, GettersGiveAnEmptyJavaStringForValuesNeverSet)
     EXPECT_NE(QRVProxy::CSingleT<QRVProxy::QRVProxyCore>::ms_pObject, nullptr);
 }
 
+TEST_F(ValueNatives, TextCrossesExactlyBothWays)
+{
+    // Role data to Java: a 4-byte sequence becomes a surrogate pair, a stray byte U+FFFD, nothing is cut off.
+    QRVProxyUtil::SetRoleName("\xE5\x8B\x87\xE8\x80\x85\xF0\x9F\x90\x89");
+    QRVProxyUtil::SetServerName("A\xF0\x9F\x90\x89" "BCD\xD3");
+    EXPECT_EQ(CallGetterUnits("nativeGetRoleName"), u"\u52c7\u8005\U0001F409");
+    EXPECT_EQ(CallGetterUnits("nativeGetServerName"), u"A\U0001F409BCD\uFFFD");
+
+    // Java text to the library: standard UTF-8, a zero byte for U+0000, U+FFFD for a lone surrogate.
+    auto* account = Register<qrvtest::AccountPlugin>("zol_android_xiaomi");
+    InitGame();
+    Call("nativeSetPortAndWord", "(Ljava/lang/String;Ljava/lang/String;)V", JavaText(u"u\U0001F409"),
+         JavaText(std::u16string(u"w\0\xD83D", 3)));
+    Call("nativeSetXGPushToken", "(Ljava/lang/String;)V", JavaText(u"\U0001F600"));
+    EXPECT_EQ(account->m_strPort, "u\xF0\x9F\x90\x89");
+    EXPECT_EQ(account->m_strWord, std::string("w\0\xEF\xBF\xBD", 5));
+    EXPECT_THAT(Events(), testing::Contains(GameEvent{"event_push_token", "\xF0\x9F\x98\x80"}));
+}
+
 TEST_F(ValueNatives, BeforeInitProxyEventsAreDroppedAndValuesKept)
 {
     auto* account = Register<qrvtest::AccountPlugin>("zol_android_xiaomi");

@@ -190,6 +190,21 @@ TEST_F(NrpSdk, ResultsReachTheRegisteredCallback)
     }
 }
 
+TEST_F(NrpSdk, ANicknameOutsideTheBasicPlaneArrivesAsStandardUtf8)
+{
+    m_callback.SetSDKCallback(&m_callback);
+    const std::u16string message = u"{\"action\":\"1014\",\"name\":\"\u52c7\U0001F409\"}";
+    jclass sdk = qrvtest::Jvm::FindClass(kSdk);
+    jmethodID native = m_pEnv->GetStaticMethodID(sdk, "SendtoGame", "(Ljava/lang/String;)V");
+    jstring text =
+        m_pEnv->NewString(reinterpret_cast<const jchar*>(message.data()), static_cast<jsize>(message.size()));
+    m_pEnv->CallStaticVoidMethod(sdk, native, text);
+    m_pEnv->DeleteLocalRef(text);
+    m_pEnv->DeleteLocalRef(sdk);
+    qrvtest::ExpectNoPendingException(m_pEnv);
+    EXPECT_THAT(m_callback.calls, ElementsAre("NicknameDidChanged(\xE5\x8B\x87\xF0\x9F\x90\x89)"));
+}
+
 TEST_F(NrpSdk, UnknownOrMalformedResultsOnlyLog)
 {
     m_callback.SetSDKCallback(&m_callback);
