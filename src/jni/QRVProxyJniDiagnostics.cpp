@@ -165,7 +165,9 @@ std::string JavaCallChannelName()
 {
     if (t_pChannel != nullptr)
         return *t_pChannel;
-    const char* account = CQRVProxyPluginManager::Instance()->GetAccPluginName();
+    // A report never creates the manager.
+    CQRVProxyPluginManager* manager = CQRVProxyPluginManager::ms_pObject;
+    const char* account = manager != nullptr ? manager->GetAccPluginName() : nullptr;
     return account != nullptr && *account != '\0' ? account : "(none)";
 }
 
