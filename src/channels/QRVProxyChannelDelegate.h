@@ -103,10 +103,10 @@ protected:
     jobject m_pMediator = nullptr;  // global reference, never released
 
 private:
-    JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params, const ChannelPayment* payment,
-                       const std::string* serial);
-    std::string Text(ChannelValue value, const char* key, const QRVProxyParams* params, const ChannelPayment* payment,
-                     const std::string* serial);
+    JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
+                       const ChannelPayment* payment, const std::string* serial);
+    std::string Text(ChannelValue value, const char* key, const QRVProxyParams* params,
+                     const ChannelPayment* payment, const std::string* serial);
 };
 
 // Creates a channel's delegate: attaches it to the plugin and pins one new

@@ -1,8 +1,5 @@
 #include "platforms/CQRVProxyPlugin3816Delegate.h"
 
-#include <utility>
-#include <vector>
-
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
