@@ -1,7 +1,7 @@
 // The one way the library calls Java. It looks the method up, turns the C++
-// arguments into JNI values, makes the call, clears a thrown exception (one
-// log line with class, method and exception type) and deletes every local
-// reference it made. A missing class or method skips the call and gives
+// arguments into JNI values, makes the call, clears a thrown exception (an
+// error line with class, method and exception type, once each) and deletes
+// every local reference it made. A missing class or method skips the call and gives
 // false, 0 or ""; one error line tells the app's developer why.
 //
 //   CallStaticJava<bool>("sdk/proxy/x/Mediator", "IsLogin", "()Z");

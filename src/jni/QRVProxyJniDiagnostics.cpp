@@ -209,6 +209,10 @@ bool ClearJavaException(JNIEnv* env, const char* className, const char* methodNa
     jmethodID getName = env->GetMethodID(classClass.get(), "getName", "()Ljava/lang/String;");
     if (!Clear(env) && getName != nullptr)
         line += ": " + TextOf(env, type.get(), getName);
+    // Once per method and exception type, as for the other reports; the
+    // message, shown in debug mode only, does not make a new line.
+    if (!FirstTimeSeen(line))
+        return true;
     if (s_bDebugMode) {
         jmethodID getMessage = env->GetMethodID(type.get(), "getMessage", "()Ljava/lang/String;");
         if (!Clear(env) && getMessage != nullptr)

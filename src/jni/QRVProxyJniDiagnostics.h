@@ -44,7 +44,8 @@ void ReportMissingJavaClass(const JavaMember& member);
 // that name it has, found by reflection.
 void ReportMissingJavaMember(JNIEnv* env, jclass cls, const JavaMember& member);
 
-// Clears a pending exception and logs its type; false if none was pending.
+// Clears a pending exception and logs its type, once per method and type;
+// false if none was pending.
 bool ClearJavaException(JNIEnv* env, const char* className, const char* methodName);
 
 }  // namespace QRVProxy

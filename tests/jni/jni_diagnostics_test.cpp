@@ -25,6 +25,7 @@ using testing::IsEmpty;
 namespace {
 
 const char* const kMisfit = "qrvtest/fixture/Misfit";
+const char* const kFaulty = "qrvtest/fixture/Faulty";
 
 class JniDiagnostics : public testing::Test {
 protected:
@@ -88,17 +89,18 @@ TEST_F(JniDiagnostics, TheTablePathReportsTheSameWay)
     EXPECT_THAT(DiagnosticTexts(), ElementsAre(testing::HasSubstr("Java class qrvtest/gone/TableMediator not found")));
 }
 
-TEST_F(JniDiagnostics, AnExceptionNamesItsTypeAndItsMessageOnlyInDebugMode)
+TEST_F(JniDiagnostics, AnExceptionNamesItsTypeOnceAndItsMessageOnlyInDebugMode)
 {
     const std::string word = "pw-5e1f";
     qrvtest::RegisterSecret(word);
-    CallStaticJava("qrvtest/fixture/Faulty", "Throw", "(Ljava/lang/String;)V", word);
+    CallStaticJava(kFaulty, "Reject", "(Ljava/lang/String;)V", word);
+    CallStaticJava(kFaulty, "Reject", "(Ljava/lang/String;)V", word);
     QRVProxy::QRVProxyUtil::SetDebugMode(true);
-    CallStaticJava<std::string>("qrvtest/fixture/Faulty", "ThrowString", "()Ljava/lang/String;");
+    EXPECT_EQ(CallStaticJava<std::string>(kFaulty, "Explain", "()Ljava/lang/String;"), "");
     EXPECT_THAT(DiagnosticTexts(),
-                ElementsAre("Java exception in qrvtest/fixture/Faulty.Throw: java.lang.IllegalStateException",
-                            "Java exception in qrvtest/fixture/Faulty.ThrowString: java.lang.IllegalStateException: "
-                            "no text"));
+                ElementsAre("Java exception in qrvtest/fixture/Faulty.Reject: java.lang.IllegalArgumentException",
+                            "Java exception in qrvtest/fixture/Faulty.Explain: "
+                            "java.lang.UnsupportedOperationException: explained"));
 }
 
 }  // namespace
