@@ -1,8 +1,8 @@
 // The one way the library calls Java. It looks the method up, turns the C++
 // arguments into JNI values, makes the call, clears a thrown exception (an
 // error line with class, method and exception type, once each) and deletes
-// every local reference it made. A missing class or method skips the call and gives
-// false, 0 or ""; one error line tells the app's developer why.
+// every local reference it made. A missing class or method skips the call
+// and gives false, 0 or ""; one error line tells the app's developer why.
 //
 //   CallStaticJava<bool>("sdk/proxy/x/Mediator", "IsLogin", "()Z");
 //   CallJava(mediator, "sdk/proxy/x/Mediator", "Pay", "(Ljava/lang/String;I)V", order, 1);
