@@ -7,14 +7,14 @@ namespace QRVProxy {
 
 JavaRecord::JavaRecord(const char* className)
 {
-    JniMethodInfo_ info;
-    if (!QRVProxyJniHelper::getMethodInfo(info, className, "<init>", "()V")) {
+    jmethodID constructor = nullptr;
+    if (QRVProxyJniHelper::getEnv(&m_pEnv))
+        constructor = LookUpJavaMember(m_pEnv, {className, "<init>", "()V", false}, m_class);
+    if (constructor == nullptr) {
         m_bComplete = false;
         return;
     }
-    m_pEnv = info.env;
-    m_class.reset(m_pEnv, info.classID);
-    m_object.reset(m_pEnv, m_pEnv->NewObject(info.classID, info.methodID));
+    m_object.reset(m_pEnv, m_pEnv->NewObject(m_class.get(), constructor));
     ClearJavaException(m_pEnv, className, "<init>");
 }
 

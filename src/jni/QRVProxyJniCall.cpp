@@ -89,23 +89,6 @@ bool SignatureMatches(const char* signature, const JavaArg* args, std::size_t co
     return cursor[0] == ')' && std::string_view(cursor + 1) == ResultDescriptor(result);
 }
 
-// Looks the member up afresh and says why it is missing; cls holds the class.
-jmethodID LookUp(JNIEnv* env, const JavaMember& member, ScopedLocalRef<jclass>& cls)
-{
-    cls.reset(env, QRVProxyJniHelper::getClassID(member.className, env));
-    if (!cls) {
-        ReportMissingJavaClass(member);
-        return nullptr;
-    }
-    jmethodID method = member.isStatic ? env->GetStaticMethodID(cls.get(), member.name, member.signature)
-                                       : env->GetMethodID(cls.get(), member.name, member.signature);
-    if (method == nullptr) {
-        env->ExceptionClear();
-        ReportMissingJavaMember(env, cls.get(), member);
-    }
-    return method;
-}
-
 }  // namespace
 
 void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome)
@@ -123,7 +106,7 @@ void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result r
         return;
     const bool isStatic = site.object == nullptr;
     ScopedLocalRef<jclass> cls;
-    jmethodID method = LookUp(env, {site.className, site.methodName, site.signature, isStatic}, cls);
+    jmethodID method = LookUpJavaMember(env, {site.className, site.methodName, site.signature, isStatic}, cls);
     if (method == nullptr)
         return;
     outcome.found = true;
@@ -188,7 +171,7 @@ jobject NewPinnedJavaObject(const char* className)
     if (className == nullptr || !QRVProxyJniHelper::getEnv(&env))
         return nullptr;
     ScopedLocalRef<jclass> cls;
-    jmethodID constructor = JniCallDetail::LookUp(env, {className, "<init>", "()V", false}, cls);
+    jmethodID constructor = LookUpJavaMember(env, {className, "<init>", "()V", false}, cls);
     if (constructor == nullptr)
         return nullptr;
     // A frame of its own: a VM may keep a reference to the half-made object
@@ -217,7 +200,7 @@ jobject PinStaticJavaObject(const char* className, const char* getterName)
     if (className == nullptr || getterName == nullptr || !QRVProxyJniHelper::getEnv(&env))
         return nullptr;
     ScopedLocalRef<jclass> cls;
-    jmethodID getter = JniCallDetail::LookUp(env, {className, getterName, "()Ljava/lang/Object;", true}, cls);
+    jmethodID getter = LookUpJavaMember(env, {className, getterName, "()Ljava/lang/Object;", true}, cls);
     if (getter == nullptr)
         return nullptr;
     ScopedLocalRef<jobject> local(env, env->CallStaticObjectMethod(cls.get(), getter));

@@ -5,7 +5,6 @@
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniHelper.h"
-#include "jni/QRVProxyJniRef.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
 namespace QRVProxy {
@@ -195,6 +194,22 @@ void ReportMissingJavaMember(JNIEnv* env, jclass cls, const JavaMember& member)
         AndroidLogError(line + "the class has no method of that name (removed or renamed by the shrinker?)");
     else
         AndroidLogError(line + "the class has " + member.name + " " + others);
+}
+
+jmethodID LookUpJavaMember(JNIEnv* env, const JavaMember& member, ScopedLocalRef<jclass>& cls)
+{
+    cls.reset(env, QRVProxyJniHelper::getClassID(member.className, env));
+    if (!cls) {
+        ReportMissingJavaClass(member);
+        return nullptr;
+    }
+    jmethodID method = member.isStatic ? env->GetStaticMethodID(cls.get(), member.name, member.signature)
+                                       : env->GetMethodID(cls.get(), member.name, member.signature);
+    if (method == nullptr) {
+        env->ExceptionClear();
+        ReportMissingJavaMember(env, cls.get(), member);
+    }
+    return method;
 }
 
 bool ClearJavaException(JNIEnv* env, const char* className, const char* methodName)

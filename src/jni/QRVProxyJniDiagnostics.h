@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "jni/QRVProxyJniRef.h"
+
 namespace QRVProxy {
 
 // The channel whose plugin is at work on this thread while the scope lives;
@@ -36,6 +38,10 @@ struct JavaMember {
     const char* signature;
     bool isStatic;
 };
+
+// Looks the member up afresh (class through the activity's loader) and
+// reports why it is missing; on success cls holds the class.
+jmethodID LookUpJavaMember(JNIEnv* env, const JavaMember& member, ScopedLocalRef<jclass>& cls);
 
 // Once per class, method and signature. Lookups before the activity has
 // registered are not reported here.
