@@ -1,5 +1,5 @@
 // The channels with operations of their own beyond the family's calls.
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelSpecials.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -127,6 +127,7 @@ std::string CQRVProxyPluginJoloPlay::GetOrder()
 
 void CQRVProxyMeiZuPlatformDelegate::SetPlugin(CQRVProxyPluginMeiZu* plugin)
 {
+    AndroidLog("meizu __createMeiZuPlugin");
     CQRVProxyChannelDelegateOf::SetPlugin(plugin);
     plugin->m_strUnit = "个";
     plugin->m_strSubjectPrefix = "购买";

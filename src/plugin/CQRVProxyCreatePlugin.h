@@ -3,6 +3,7 @@
 #define QRVPROXY_PLUGIN_CQRVPROXYCREATEPLUGIN_H
 
 #include <string>
+#include <vector>
 
 #include "core/CSingleT.h"
 #include "plugin/QRVProxyPluginProtocols.h"
@@ -16,6 +17,9 @@ public:
     // A new plugin for the id, owned by the caller, or null for an id that
     // names no plugin class.
     IQRVProxyPluginProtocol* CreatePlugin(const std::string& id);
+
+    // Every id that creates a plugin, in order.
+    static std::vector<std::string> ChannelIds();
 };
 
 }  // namespace QRVProxy
