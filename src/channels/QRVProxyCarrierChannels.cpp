@@ -2,6 +2,7 @@
 #include "channels/QRVProxyCarrierChannels.h"
 
 #include "channels/QRVProxyChannelArgs.h"
+#include "channels/QRVProxyChannelCalls.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
@@ -133,7 +134,7 @@ void CQRVProxyCarrierDelegate::CallMoreGames()
 {
     if (m_carrier.moreGamesLog != nullptr)
         CoreLog(m_carrier.moreGamesLog);
-    Call("ShowUserCenter");
+    Call(ChannelCalls::kShowMoreGames);
 }
 
 bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)

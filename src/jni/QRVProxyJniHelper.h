@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "jni/QRVProxyJavaContract.h"
+
 namespace QRVProxy {
 
 // Filled only by a successful lookup. classID is a local reference that the
@@ -42,6 +44,8 @@ public:
     // The VM's modified UTF-8 bytes; "" for null or without an environment.
     static std::string jstring2string(jstring str);
     static bool setClassLoaderFrom();
+    // The calls that capture the class loader.
+    static JavaContract JavaCalls();
     // Destructor of s_threadKey: runs when a thread that the helper attached exits.
     static void detach_current_thread(void* env);
 

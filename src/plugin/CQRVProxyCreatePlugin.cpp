@@ -71,6 +71,13 @@ const std::map<std::string, PluginCreator>& ChannelTable()
 
 CQRVProxyCreatePlugin::~CQRVProxyCreatePlugin() = default;
 
+IQRVProxyPluginProtocol* CQRVProxyCreatePlugin::NewPlugin(const std::string& id)
+{
+    const auto& table = ChannelTable();
+    auto it = table.find(id);
+    return it != table.end() ? it->second() : nullptr;
+}
+
 std::vector<std::string> CQRVProxyCreatePlugin::ChannelIds()
 {
     std::vector<std::string> ids;
@@ -82,10 +89,8 @@ IQRVProxyPluginProtocol* CQRVProxyCreatePlugin::CreatePlugin(const std::string& 
 {
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     core->Log("createplugin==>" + id);
-    const auto& table = ChannelTable();
-    auto it = table.find(id);
-    if (it != table.end())
-        return it->second();
+    if (IQRVProxyPluginProtocol* plugin = NewPlugin(id))
+        return plugin;
     if (id == kChannelZolAndroidSuning)
         return nullptr;
     core->Log("not find plugin " + id);

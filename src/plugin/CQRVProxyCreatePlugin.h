@@ -18,6 +18,9 @@ public:
     // names no plugin class.
     IQRVProxyPluginProtocol* CreatePlugin(const std::string& id);
 
+    // The same without the factory's log lines, for a caller that only asks
+    // about the plugin.
+    static IQRVProxyPluginProtocol* NewPlugin(const std::string& id);
     // Every id that creates a plugin, in order.
     static std::vector<std::string> ChannelIds();
 };

@@ -33,11 +33,20 @@
 #include "platforms/CQRVProxyPluginWeixin.h"
 #include "platforms/CQRVProxyPluginXGPush.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
+#include "plugin/CQRVProxyPlugin.h"
 #include "plugin/QRVProxyPluginList.h"
 
 using namespace QRVProxy;
 
 namespace {
+
+// Plugins are deleted through their common base, whose destructor is virtual.
+using PluginPtr = std::unique_ptr<CQRVProxyPlugin>;
+
+PluginPtr Create(const std::string& id)
+{
+    return PluginPtr(dynamic_cast<CQRVProxyPlugin*>(CQRVProxyCreatePlugin::Instance()->CreatePlugin(id)));
+}
 
 // Whether a new plugin for the id is of the class, checked by a cast.
 using ClassCheck = bool (*)(IQRVProxyPluginProtocol*);
@@ -98,12 +107,11 @@ TEST(Factory, ItsIdsAreExactlyTheListedIds)
 
 TEST(Factory, EveryListedIdCreatesItsRowsClass)
 {
-    CQRVProxyCreatePlugin* factory = CQRVProxyCreatePlugin::Instance();
     for (const ListRow& row : kListRows) {
         for (const char* id : row.ids) {
             SCOPED_TRACE(id);
-            std::unique_ptr<IQRVProxyPluginProtocol> first(factory->CreatePlugin(id));
-            std::unique_ptr<IQRVProxyPluginProtocol> second(factory->CreatePlugin(id));
+            PluginPtr first = Create(id);
+            PluginPtr second = Create(id);
             ASSERT_NE(first, nullptr);
             EXPECT_TRUE(row.isOf(first.get())) << "not a " << row.className;
             EXPECT_NE(first, second);
@@ -120,9 +128,7 @@ TEST(Factory, TheNamedIdsWithoutPluginAreTheIntendedOnes)
     for (const std::string& id : factory) withoutPlugin.erase(id);
     EXPECT_EQ(withoutPlugin, kIdsWithoutPlugin);
     for (const std::string& id : kIdsWithoutPlugin)
-        EXPECT_EQ(std::unique_ptr<IQRVProxyPluginProtocol>(CQRVProxyCreatePlugin::Instance()->CreatePlugin(id)),
-                  nullptr)
-            << id;
+        EXPECT_EQ(CQRVProxyCreatePlugin::Instance()->CreatePlugin(id), nullptr) << id;
 }
 
 }  // namespace
