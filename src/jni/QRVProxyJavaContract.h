@@ -10,7 +10,8 @@
 
 namespace QRVProxy {
 
-enum class JavaMemberKind { Static, Instance, Constructor };
+// A field is set by name; its "signature" is its type.
+enum class JavaMemberKind { Static, Instance, Constructor, Field };
 
 // One method of a class the call site knows.
 struct JavaMethodContract {

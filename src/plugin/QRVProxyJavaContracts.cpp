@@ -8,6 +8,7 @@
 #include "jni/QRVProxyJniHelper.h"
 #include "jni/QRVProxyNRPSDK.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
+#include "platforms/CQRVMicroblogPlatformDelegate.h"
 #include "plugin/CQRVProxyPlugin.h"
 
 namespace QRVProxy {
@@ -42,9 +43,11 @@ bool PluginJavaCalls(const std::string& id, JavaContract& contract)
     return true;
 }
 
-JavaContract SdkEntryJavaCalls()
+JavaContract HostJavaCalls()
 {
-    return NRPSDKJavaCalls();
+    JavaContract contract = NRPSDKJavaCalls();
+    for (const JavaCallContract& call : MicroblogJavaCalls()) contract.push_back(call);
+    return contract;
 }
 
 bool IsListedJavaLookup(const std::string& className, const std::string& method, const std::string& signature,
@@ -53,7 +56,7 @@ bool IsListedJavaLookup(const std::string& className, const std::string& method,
     static const std::set<LookupKey> listed = [] {
         std::set<LookupKey> keys;
         AddKeys(AppJavaCalls(), keys);
-        AddKeys(SdkEntryJavaCalls(), keys);
+        AddKeys(HostJavaCalls(), keys);
         for (const std::string& id : CQRVProxyCreatePlugin::ChannelIds()) {
             JavaContract contract;
             PluginJavaCalls(id, contract);

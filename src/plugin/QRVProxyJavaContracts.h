@@ -16,8 +16,9 @@ JavaContract AppJavaCalls();
 // The plugin's calls for the id; false for an id the factory does not know.
 bool PluginJavaCalls(const std::string& id, JavaContract& contract);
 
-// The host's own way to one platform SDK, not tied to a channel id.
-JavaContract SdkEntryJavaCalls();
+// The calls the host reaches itself, not through a channel id: the platform
+// SDK entry and the microblog delegates.
+JavaContract HostJavaCalls();
 
 // Whether a method lookup by name is one the contract lists, for any id.
 bool IsListedJavaLookup(const std::string& className, const std::string& method, const std::string& signature,
