@@ -70,6 +70,9 @@ bool CQRVProxyChannelPluginBase::IsSelfUpdate()
 
 JavaContract CQRVProxyChannelPluginBase::JavaCalls() const
 {
+    // The inert stores have no mediator and never make a delegate.
+    if (m_facts.mediator == nullptr || *m_facts.mediator == '\0')
+        return {};
     ChannelProtocols protocols;
     protocols.account = dynamic_cast<const IQRVProxyAccountPluginProtocol*>(this) != nullptr;
     protocols.iap = dynamic_cast<const IQRVProxyIAPPluginProtocol*>(this) != nullptr;

@@ -1,0 +1,48 @@
+// The library's Java contract written out for app developers: Markdown for
+// people, JSON for tools, Java mediator skeletons and R8/ProGuard keep rules.
+#ifndef QRV_TOOLS_CONTRACT_CONTRACTTEXT_H
+#define QRV_TOOLS_CONTRACT_CONTRACTTEXT_H
+
+#include <string>
+#include <vector>
+
+#include "jni/QRVProxyJavaContract.h"
+
+namespace qrvcontract {
+
+struct ChannelSection {
+    std::string id;
+    QRVProxy::JavaContract calls;  // empty: the id's plugin reaches no Java
+};
+
+// Everything the tool prints: the calls every app gets, the host's own and
+// one section per channel id asked for.
+struct ContractDocument {
+    QRVProxy::JavaContract app;
+    QRVProxy::JavaContract host;
+    std::vector<ChannelSection> channels;
+};
+
+std::string Markdown(const ContractDocument& document);
+std::string Json(const ContractDocument& document);
+
+// One compilable Java source per class a channel reaches, slash-form class
+// name to source text.
+struct JavaSource {
+    std::string className;
+    std::string text;
+};
+std::vector<JavaSource> JavaSkeletons(const QRVProxy::JavaContract& calls);
+
+// Keep rules for every class and member the contracts reach by name.
+std::string KeepRules(const std::vector<const QRVProxy::JavaContract*>& contracts);
+
+// "int", "java.lang.String" ... for one JNI type descriptor.
+std::string JavaTypeName(const std::string& descriptor);
+// The argument types and the result type of a method signature.
+std::vector<std::string> ArgumentTypes(const std::string& signature);
+std::string ResultType(const std::string& signature);
+
+}  // namespace qrvcontract
+
+#endif
