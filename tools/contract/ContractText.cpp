@@ -282,6 +282,21 @@ std::string Json(const ContractDocument& document)
     return Json::writeString(builder, root) + "\n";
 }
 
+std::string CheckList(const ContractDocument& document)
+{
+    std::ostringstream out;
+    for (const ChannelSection& section : document.channels) {
+        for (const JavaCallContract& call : section.calls) {
+            if (!IsAppClass(call.className))
+                continue;
+            const JavaMethodContract& m = call.method;
+            out << section.id << '\t' << call.className << '\t' << m.method << '\t' << m.signature << '\t'
+                << KindName(m.kind) << '\t' << (m.tolerated ? "tolerated" : "needed") << '\n';
+        }
+    }
+    return out.str();
+}
+
 std::vector<JavaSource> JavaSkeletons(const JavaContract& calls)
 {
     std::vector<JavaSource> sources;

@@ -34,6 +34,10 @@ struct JavaSource {
 };
 std::vector<JavaSource> JavaSkeletons(const QRVProxy::JavaContract& calls);
 
+// One line per member for the conformance check: id, class, member,
+// signature, kind and "tolerated" or "needed", separated by tabs.
+std::string CheckList(const ContractDocument& document);
+
 // Keep rules for every class and member the contracts reach by name.
 std::string KeepRules(const std::vector<const QRVProxy::JavaContract*>& contracts);
 

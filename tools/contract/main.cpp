@@ -1,12 +1,12 @@
 // qrvproxy-contract: what an app's Java side must offer for its channels, as
 // the library itself states it.
 //
-//   qrvproxy-contract [--markdown | --json | --java | --keep-rules] [--out DIR] [ID ...]
+//   qrvproxy-contract [--markdown | --json | --java | --keep-rules | --check-list] [--out DIR] [ID ...]
 //
 // Without ids it covers every channel id the library knows. --java prints a
 // mediator skeleton per class (with --out DIR, writes DIR/<package>/<Class>.java);
 // --keep-rules prints R8/ProGuard rules for every class and member reached
-// by name.
+// by name; --check-list feeds the conformance check (MediatorCheck).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,11 +19,12 @@
 
 namespace {
 
-enum class Format { Markdown, Json, Java, KeepRules };
+enum class Format { Markdown, Json, Java, KeepRules, CheckList };
 
 int Usage()
 {
-    std::cerr << "usage: qrvproxy-contract [--markdown | --json | --java | --keep-rules] [--out DIR] [ID ...]\n";
+    std::cerr << "usage: qrvproxy-contract [--markdown | --json | --java | --keep-rules | --check-list] [--out DIR] "
+                 "[ID ...]\n";
     return 2;
 }
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
             format = Format::Java;
         else if (arg == "--keep-rules")
             format = Format::KeepRules;
+        else if (arg == "--check-list")
+            format = Format::CheckList;
         else if (arg == "--out" && i + 1 < argc)
             outDir = argv[++i];
         else if (arg.rfind("--", 0) == 0)
@@ -113,6 +116,9 @@ int main(int argc, char** argv)
                 std::cout << "// " << source.className << ".java\n" << source.text << "\n";
             return 0;
         }
+        case Format::CheckList:
+            std::cout << qrvcontract::CheckList(document);
+            return 0;
         case Format::KeepRules: {
             std::vector<const QRVProxy::JavaContract*> contracts = {&document.app, &document.host};
             for (const qrvcontract::ChannelSection& section : document.channels) contracts.push_back(&section.calls);
