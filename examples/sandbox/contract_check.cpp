@@ -1,5 +1,6 @@
 #include "contract_check.h"
 
+#include <json/json.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -40,9 +41,41 @@ CommandResult Run(const std::string& command)
     return result;
 }
 
+bool Has(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Which answers the channel's calls ask of its SDK, from the contract's JSON.
+void ReadFlow(const std::string& channel, ChannelFlow& flow)
+{
+    const CommandResult contract = Run(Quoted(QRV_SANDBOX_CONTRACT_TOOL) + " --json " + Quoted(channel));
+    Json::Value root;
+    std::istringstream in(contract.output);
+    std::string errors;
+    if (contract.status != 0 || !Json::parseFromStream(Json::CharReaderBuilder(), in, &root, &errors))
+        return;
+    flow = ChannelFlow{false, false, false, false, false, false};
+    for (const Json::Value& call : root["channels"][0]["calls"]) {
+        const std::string trigger = call["trigger"].asString();
+        const std::string answer = call["answer"].asString();
+        flow.bInitsBack = flow.bInitsBack || Has(answer, "nativeOnInitFinish");
+        if (trigger.rfind("\"event_login\"", 0) == 0 && Has(answer, "nativeSetPortAndWord")) {
+            flow.bLogsIn = true;
+            flow.bLogsInAgain = Has(trigger, "and again");
+        }
+        flow.bLogsOut = flow.bLogsOut || Has(answer, "nativeOnUserLogout");
+        if (trigger.rfind("\"event_pay\"", 0) == 0 && Has(answer, "nativeOnCashFinish")) {
+            flow.bPaysBack = true;
+            flow.bOrdersFirst = trigger.rfind("\"event_pay\", after the game server's order", 0) == 0;
+        }
+    }
+}
+
 }  // namespace
 
-ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& list)
+ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& list,
+                           ChannelFlow& flow)
 {
     const CommandResult contract =
         Run(Quoted(QRV_SANDBOX_CONTRACT_TOOL) + " --check-list " + Quoted(channel) + " 2>&1 >" + Quoted(list));
@@ -59,6 +92,7 @@ ChannelStatus CheckChannel(const std::string& channel, const std::string& classP
                      channel.c_str());
         return ChannelStatus::NoAndroidMediator;
     }
+    ReadFlow(channel, flow);
     const CommandResult check = Run(Quoted(QRV_SANDBOX_JAVA) + " -jar " + Quoted(QRV_SANDBOX_CHECK_JAR) + " " +
                                     Quoted(list) + " " + Quoted(classPath) + " 2>&1");
     if (check.status == 0) {

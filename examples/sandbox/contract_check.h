@@ -6,14 +6,18 @@
 
 #include <string>
 
+#include "session_check.h"
+
 namespace QRVProxy {
 namespace Sandbox {
 
 enum class ChannelStatus { Unknown, NoAndroidMediator, Conforms, DoesNotConform, NotChecked };
 
 // Runs qrvproxy-contract and the conformance check over the classpath and
-// prints what they found; the contract's check list goes to listPath.
-ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& listPath);
+// prints what they found; the contract's check list goes to listPath. flow
+// gets what the contract says the channel's SDK answers.
+ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& listPath,
+                           ChannelFlow& flow);
 
 }  // namespace Sandbox
 }  // namespace QRVProxy

@@ -136,7 +136,8 @@ int main(int argc, char** argv)
         return 1;
     const std::string classPath =
         options.strClassPath.empty() ? QRV_SANDBOX_CLASSPATH : options.strClassPath + ":" + QRV_SANDBOX_CLASSPATH;
-    const ChannelStatus status = CheckChannel(options.strChannel, classPath, options.strStore + ".contract.tsv");
+    const ChannelStatus status =
+        CheckChannel(options.strChannel, classPath, options.strStore + ".contract.tsv", options.scenario.flow);
     if (status == ChannelStatus::Unknown || status == ChannelStatus::NoAndroidMediator) {
         ListTheGamesChannels(lua);
         return 2;

@@ -148,6 +148,18 @@ bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::
     return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
 }
 
+void AdjustCarrierChannelCalls(const ChannelFacts& facts, JavaContract& contract)
+{
+    for (const CarrierFacts* carrier : {&kMMFacts, &kUnicomFacts, &kEgameFacts, &kMMOfflineFacts, &kWoStoreOfflineFacts,
+                                        &kAndGameOfflineFacts, &kEgameOfflineFacts}) {
+        if (&carrier->channel != &facts)
+            continue;
+        RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
+                          carrier->carrier.ordersOnline ? std::string(kPayAfterOrder) + ", unless the game is offline"
+                                                        : "\"event_pay\"; an offline store orders nothing");
+    }
+}
+
 CQRVProxyPluginMM::CQRVProxyPluginMM() : CQRVProxyChannelPlugin(kMMFacts.channel) {}
 
 void CQRVProxyPluginMM::Init(const QRVProxyParams& params)

@@ -125,6 +125,13 @@ std::string DescribeChannelArg(const ChannelArg& arg)
     return text;
 }
 
+void RetriggerJavaCall(JavaContract& contract, const std::string& method, const std::string& trigger)
+{
+    for (JavaCallContract& call : contract)
+        if (call.method.method == method)
+            call.method.trigger = trigger;
+}
+
 JavaContract ChannelJavaContract(const ChannelFacts& facts, const ChannelProtocols& protocols)
 {
     using namespace ChannelCalls;
@@ -160,7 +167,7 @@ JavaContract ChannelJavaContract(const ChannelFacts& facts, const ChannelProtoco
     }
     if (protocols.iap) {
         add({"SendPayForProductMessageToHandler", facts.pay.signature, JavaMemberKind::Static,
-             "\"event_pay\", once the game server has given the order", Describe(facts.pay.args, facts.pay.signature),
+             kPayAfterOrder, Describe(facts.pay.args, facts.pay.signature),
              false, "pay with the vendor SDK, then call QRVProxyJniMethod.nativeOnCashFinish()"});
         if (kindB) {
             add(kFinishTransaction);
@@ -176,6 +183,7 @@ JavaContract ChannelJavaContract(const ChannelFacts& facts, const ChannelProtoco
     if (protocols.misc)
         add(kShowMoreGames);
     AddSpecialChannelCalls(facts, contract);
+    AdjustCarrierChannelCalls(facts, contract);
     return contract;
 }
 

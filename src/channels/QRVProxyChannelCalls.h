@@ -28,6 +28,13 @@ extern const JavaMethodContract kShowMoreGames;
 
 }  // namespace ChannelCalls
 
+// The trigger of a payment that waits for the game server's order.
+inline constexpr const char* kPayAfterOrder = "\"event_pay\", after the game server's order";
+
+// Sets the trigger of the contract's row for the method; for a channel whose
+// call comes at another moment than the family's.
+void RetriggerJavaCall(JavaContract& contract, const std::string& method, const std::string& trigger);
+
 // The protocols a channel plugin serves; they decide which calls can happen.
 struct ChannelProtocols {
     bool account = false;
@@ -51,6 +58,8 @@ JavaContract ChannelJavaContract(const ChannelFacts& facts, const ChannelProtoco
 // The further calls of the channels with operations of their own (none for
 // the others); next to those operations.
 void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract);
+// The same for the carrier stores, whose payments may not wait for an order.
+void AdjustCarrierChannelCalls(const ChannelFacts& facts, JavaContract& contract);
 
 }  // namespace QRVProxy
 

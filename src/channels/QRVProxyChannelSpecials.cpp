@@ -80,6 +80,19 @@ void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
             continue;
         for (const JavaMethodContract* call : special.calls) AddJavaCall(contract, facts.mediator, *call);
     }
+    // Payments that do not wait for the game server's order, and a login
+    // that the game's own server login repeats.
+    const char* const pay = "SendPayForProductMessageToHandler";
+    if (std::strcmp(facts.className, "CQRVProxyPluginTxwy") == 0)
+        RetriggerJavaCall(contract, pay, "\"event_pay\"; the channel's SDK makes its own order");
+    if (std::strcmp(facts.className, "CQRVProxyPluginJoloPlay") == 0 ||
+        std::strcmp(facts.className, "CQRVProxyPluginTx") == 0)
+        RetriggerJavaCall(contract, pay, "\"event_pay\", before any order: nativePayOrderCallBack() asks for it");
+    if (std::strcmp(facts.className, "CQRVProxyPluginEgame2") == 0)
+        RetriggerJavaCall(contract, pay, std::string(kPayAfterOrder) + ", unless the game is offline");
+    if (std::strcmp(facts.className, "CQRVProxyPluginDuoKoo") == 0)
+        RetriggerJavaCall(contract, ChannelCalls::kLogin.method,
+                          "\"event_login\", and again when the game logs in to its server");
 }
 
 void CQRVProxyPlugin91::SetDeviceOrientation(DeviceOrientation /*orientation*/) {}

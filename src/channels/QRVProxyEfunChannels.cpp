@@ -157,6 +157,8 @@ JavaContract CQRVProxyEfunFamilyPlugin::JavaCalls() const
                                       return call.method.method == ChannelCalls::kStatistic.method;
                                   }),
                    contract.end());
+    RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
+                      "\"event_pay\"; the payment carries the player in place of an order");
     for (const JavaMethodContract* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
         AddJavaCall(contract, Facts().mediator, *call);
     return contract;

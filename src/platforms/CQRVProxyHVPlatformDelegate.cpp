@@ -151,7 +151,7 @@ JavaContract CQRVProxyPluginHV::JavaCalls() const
           "\"share_wechat_secret\""}},
         {"SendPayForProductMessageToHandler",
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFLjava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "\"event_pay\", once the order serial is known",
+         JavaMemberKind::Static, "\"event_pay\", after the game server's order (or with the one the game embeds)",
          {"the order serial", "the product id", "the product name", "the quantity", "the price in RMB",
           "the server id", "the player's passport"},
          false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},

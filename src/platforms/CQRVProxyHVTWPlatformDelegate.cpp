@@ -147,7 +147,7 @@ JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
          {"\"hv_tw_party_login_id\"", "\"hv_tw_party_sigin_id\"", "\"hv_tw_party_lv_id\"",
           "\"hv_tw_party_lv_array\""}},
         {"SendPayForProductMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
-         JavaMemberKind::Static, "\"event_pay\", after the order request",
+         JavaMemberKind::Static, "\"event_pay\", after the game server's order (also without one)",
          {"the product id", "the product name", "the order serial (may be empty)", "the quantity",
           "the price in RMB"},
          false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},

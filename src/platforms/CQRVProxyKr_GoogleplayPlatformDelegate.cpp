@@ -216,7 +216,7 @@ JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
     // clang-format off
     const JavaMethodContract calls[] = {
         {"SendPayForProductMessageToHandler", kPaySignature, JavaMemberKind::Static,
-         "\"event_pay\", once the game server has given the order",
+         "\"event_pay\", after the game server's order",
          {"the order serial from the game server", "the product id", "the product name", "the quantity",
           "the price in RMB", "the price in yuanbao"},
          false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},

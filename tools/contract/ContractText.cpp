@@ -297,7 +297,30 @@ std::string CheckList(const ContractDocument& document)
     return out.str();
 }
 
-std::vector<JavaSource> JavaSkeletons(const JavaContract& calls)
+namespace {
+
+// What a simulated member does, from what its row asks of the Java side.
+std::string SimulatedBody(const std::string& className, const JavaMethodContract& m, const std::string& result)
+{
+    const std::string who = "\"" + Dotted(className) + "." + m.method + "\"";
+    std::string call = "SimulatedSdk.called(" + who + ");";
+    if (m.answer.find("nativeOnInitFinish") != std::string::npos)
+        call = "SimulatedSdk.init(" + who + ");";
+    else if (m.answer.find("nativeSetPortAndWord") != std::string::npos && m.answer.rfind("for ", 0) != 0)
+        call = "SimulatedSdk.login(" + who + ");";
+    else if (m.answer.find("nativeOnCashFinish") != std::string::npos)
+        call = "SimulatedSdk.pay(" + who + ");";
+    else if (m.answer.find("nativeOnUserLogout") != std::string::npos)
+        call = "SimulatedSdk.logout(" + who + ");";
+    if (result == "boolean" && m.method == "IsLogin")
+        return "        return SimulatedSdk.isLogin(" + who + ");\n";
+    std::string text = "        " + call + "\n";
+    if (result != "void")
+        text += "        return " + DefaultValue(result) + ";\n";
+    return text;
+}
+
+std::vector<JavaSource> JavaClasses(const JavaContract& calls, bool simulated)
 {
     std::vector<JavaSource> sources;
     for (const auto& [className, members] : ByClass(calls)) {
@@ -307,7 +330,10 @@ std::vector<JavaSource> JavaSkeletons(const JavaContract& calls)
         std::ostringstream out;
         if (!package.empty())
             out << "package " << package << ";\n\n";
-        out << "/** The library calls this class by name; keep its name and members. */\n"
+        if (simulated)
+            out << "import example.SimulatedSdk;\n\n";
+        out << (simulated ? "/** A simulated vendor SDK behind the library's calls. */\n"
+                          : "/** The library calls this class by name; keep its name and members. */\n")
             << "public final class " << simple << " {\n";
         bool first = true;
         for (const JavaMethodContract& m : members) {
@@ -335,13 +361,15 @@ std::vector<JavaSource> JavaSkeletons(const JavaContract& calls)
                 out << "     * The library checks that it is there and does without it.\n";
             out << "     */\n";
             if (m.kind == JavaMemberKind::Constructor) {
-                out << "    public " << simple << "() {\n    }\n";
+                out << "    public " << simple << "() {\n" << (simulated ? "        SimulatedSdk.called(\"" + Dotted(className) + " created\");\n" : "") << "    }\n";
                 continue;
             }
             const std::string result = SourceType(ResultType(m.signature));
             out << "    public " << (m.kind == JavaMemberKind::Static ? "static " : "") << result << " " << m.method
                 << "(" << Joined(params, ", ") << ") {\n";
-            if (result != "void")
+            if (simulated)
+                out << SimulatedBody(className, m, result);
+            else if (result != "void")
                 out << "        return " << DefaultValue(result) << ";\n";
             out << "    }\n";
         }
@@ -349,6 +377,18 @@ std::vector<JavaSource> JavaSkeletons(const JavaContract& calls)
         sources.push_back({className, out.str()});
     }
     return sources;
+}
+
+}  // namespace
+
+std::vector<JavaSource> JavaSkeletons(const JavaContract& calls)
+{
+    return JavaClasses(calls, false);
+}
+
+std::vector<JavaSource> JavaSimulations(const JavaContract& calls)
+{
+    return JavaClasses(calls, true);
 }
 
 std::string KeepRules(const std::vector<const JavaContract*>& contracts)

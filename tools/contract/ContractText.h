@@ -34,6 +34,12 @@ struct JavaSource {
 };
 std::vector<JavaSource> JavaSkeletons(const QRVProxy::JavaContract& calls);
 
+// Mediators that play the vendor SDK for the sandbox: each answers at once
+// through example.SimulatedSdk as its contract row says (a login through
+// nativeSetPortAndWord, a payment through nativeOnCashFinish, a logout
+// through nativeOnUserLogout).
+std::vector<JavaSource> JavaSimulations(const QRVProxy::JavaContract& calls);
+
 // One line per member for the conformance check: id, class, member,
 // signature, kind and "tolerated" or "needed", separated by tabs.
 std::string CheckList(const ContractDocument& document);

@@ -1,12 +1,14 @@
 // qrvproxy-contract: what an app's Java side must offer for its channels, as
 // the library itself states it.
 //
-//   qrvproxy-contract [--markdown | --json | --java | --keep-rules | --check-list] [--out DIR] [ID ...]
+//   qrvproxy-contract [--markdown | --json | --java | --simulate | --keep-rules | --check-list] [--out DIR]
+//                     [ID ...]
 //
 // Without ids it covers every channel id the library knows. --java prints a
 // mediator skeleton per class (with --out DIR, writes DIR/<package>/<Class>.java);
 // --keep-rules prints R8/ProGuard rules for every class and member reached
-// by name; --check-list feeds the conformance check (MediatorCheck).
+// by name; --check-list feeds the conformance check (MediatorCheck);
+// --simulate writes mediators that play the vendor SDKs in the sandbox.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,11 +21,11 @@
 
 namespace {
 
-enum class Format { Markdown, Json, Java, KeepRules, CheckList };
+enum class Format { Markdown, Json, Java, Simulation, KeepRules, CheckList };
 
 int Usage()
 {
-    std::cerr << "usage: qrvproxy-contract [--markdown | --json | --java | --keep-rules | --check-list] [--out DIR] "
+    std::cerr << "usage: qrvproxy-contract [--markdown | --json | --java | --simulate | --keep-rules | --check-list] [--out DIR] "
                  "[ID ...]\n";
     return 2;
 }
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
             format = Format::Json;
         else if (arg == "--java")
             format = Format::Java;
+        else if (arg == "--simulate")
+            format = Format::Simulation;
         else if (arg == "--keep-rules")
             format = Format::KeepRules;
         else if (arg == "--check-list")
@@ -101,10 +105,13 @@ int main(int argc, char** argv)
         case Format::Json:
             std::cout << qrvcontract::Json(document);
             return 0;
-        case Format::Java: {
+        case Format::Java:
+        case Format::Simulation: {
             std::vector<qrvcontract::JavaSource> sources;
             for (const qrvcontract::ChannelSection& section : document.channels)
-                for (qrvcontract::JavaSource& source : qrvcontract::JavaSkeletons(section.calls)) {
+                for (qrvcontract::JavaSource& source : format == Format::Java
+                                                           ? qrvcontract::JavaSkeletons(section.calls)
+                                                           : qrvcontract::JavaSimulations(section.calls)) {
                     bool seen = false;
                     for (const qrvcontract::JavaSource& known : sources) seen = seen || known.className == source.className;
                     if (!seen)
