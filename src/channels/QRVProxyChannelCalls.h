@@ -6,6 +6,7 @@
 
 #include "channels/QRVProxyChannelFacts.h"
 #include "jni/QRVProxyJavaContract.h"
+#include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
 
@@ -27,6 +28,13 @@ extern const JavaMethodContract kStatistic;
 extern const JavaMethodContract kShowMoreGames;
 
 }  // namespace ChannelCalls
+
+// The void static method of a contract row, on the class.
+template <typename... Args>
+void CallStaticRow(const char* className, const JavaMethodContract& call, const Args&... args)
+{
+    CallStaticJava<void>(className, call.method.c_str(), call.signature.c_str(), args...);
+}
 
 // The trigger of a payment that waits for the game server's order.
 inline constexpr const char* kPayAfterOrder = "\"event_pay\", after the game server's order";

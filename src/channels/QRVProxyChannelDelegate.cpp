@@ -52,12 +52,6 @@ const JavaMethodContract kShareTitleAndTexts = {"SendShareMessageToHandler",
     "share, then call QRVProxyJniMethod.nativeShareResult()"};
 // clang-format on
 
-template <typename... Args>
-void CallStatic(const char* className, const JavaMethodContract& call, const Args&... args)
-{
-    CallStaticJava<void>(className, call.method.c_str(), call.signature.c_str(), args...);
-}
-
 }  // namespace
 
 const JavaMethodContract* GameLoginFinishCallOf(GameLoginFinishCall call)
@@ -100,12 +94,12 @@ void CQRVProxyChannelDelegate::CallInit(const QRVProxyParams& params)
 
 void CQRVProxyChannelDelegate::SetDeviceOrientation(DeviceOrientation orientation)
 {
-    CallStatic(m_facts.mediator, ChannelCalls::kSetDeviceOrientation, static_cast<int>(orientation));
+    CallStaticRow(m_facts.mediator, ChannelCalls::kSetDeviceOrientation, static_cast<int>(orientation));
 }
 
 void CQRVProxyChannelDelegate::SetDebugMode(bool on)
 {
-    CallStatic(m_facts.mediator, ChannelCalls::kSetDebugMode, on);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kSetDebugMode, on);
 }
 
 bool CQRVProxyChannelDelegate::GetDebugMode()
@@ -155,17 +149,17 @@ void CQRVProxyChannelDelegate::OnGameLoginFinish()
             break;
         case GameLoginFinishCall::RoleAndServer:
             AndroidLog("OnGameLoginFinish");
-            CallStatic(m_facts.mediator, kGameLoginRoleAndServer, core->m_strRoleName, core->m_strRoleID,
+            CallStaticRow(m_facts.mediator, kGameLoginRoleAndServer, core->m_strRoleName, core->m_strRoleID,
                        core->m_strRoleLevel, core->m_strServerID, core->m_strServerName);
             break;
         case GameLoginFinishCall::RoleNameAndId:
-            CallStatic(m_facts.mediator, kGameLoginRoleNameAndId, core->m_strRoleName, core->m_strRoleID);
+            CallStaticRow(m_facts.mediator, kGameLoginRoleNameAndId, core->m_strRoleName, core->m_strRoleID);
             break;
         case GameLoginFinishCall::Passport:
-            CallStatic(m_facts.mediator, kGameLoginPassport, core->m_strPassport);
+            CallStaticRow(m_facts.mediator, kGameLoginPassport, core->m_strPassport);
             break;
         case GameLoginFinishCall::LoginWord:
-            CallStatic(m_facts.mediator, kGameLoginWord, m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
+            CallStaticRow(m_facts.mediator, kGameLoginWord, m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
             break;
     }
 }
@@ -174,9 +168,9 @@ void CQRVProxyChannelDelegate::Share(const std::string& content, const std::stri
                                      const std::string& url, const QRVProxyParams& params)
 {
     if (m_facts.quirks.share == ShareCall::Texts)
-        CallStatic(m_facts.mediator, kShareTexts, content, imagePath, url);
+        CallStaticRow(m_facts.mediator, kShareTexts, content, imagePath, url);
     else if (m_facts.quirks.share == ShareCall::TitleAndTexts)
-        CallStatic(m_facts.mediator, kShareTitleAndTexts, params.GetParam(kParamShareTitle), content, imagePath, url);
+        CallStaticRow(m_facts.mediator, kShareTitleAndTexts, params.GetParam(kParamShareTitle), content, imagePath, url);
 }
 
 void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -222,7 +216,7 @@ void CQRVProxyChannelDelegate::CallPay(const ChannelPayment& payment, const std:
 
 void CQRVProxyChannelDelegate::FinishTransaction(const std::string& transactionId)
 {
-    CallStatic(m_facts.mediator, ChannelCalls::kFinishTransaction, transactionId);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kFinishTransaction, transactionId);
 }
 
 bool CQRVProxyChannelDelegate::GetIsPaying()
@@ -232,12 +226,12 @@ bool CQRVProxyChannelDelegate::GetIsPaying()
 
 void CQRVProxyChannelDelegate::SetIsPaying(bool paying)
 {
-    CallStatic(m_facts.mediator, ChannelCalls::kSetIsPaying, paying);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kSetIsPaying, paying);
 }
 
 void CQRVProxyChannelDelegate::Statistic(const std::string& event, const QRVProxyParams& /*params*/)
 {
-    CallStatic(m_facts.mediator, ChannelCalls::kStatistic, event);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kStatistic, event);
 }
 
 void CQRVProxyChannelDelegate::ShowExitAd()

@@ -44,12 +44,6 @@ const JavaMethodContract kTrackRookie = {"EfunTrackEventType_FinishedRookieProce
     {"the role id", "the level reached"}};
 // clang-format on
 
-template <typename... Args>
-void CallStatic(const char* className, const JavaMethodContract& call, const Args&... args)
-{
-    CallStaticJava<void>(className, call.method.c_str(), call.signature.c_str(), args...);
-}
-
 const ChannelFacts kEfunFacts = EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/android_efun/QRVProxyEfunSdkLibMediator");
 const ChannelFacts kefunaFacts =
     EfunFacts("CQRVProxyPluginefuna", "sdk/proxy/android_efuna/QRVProxyefunaSdkLibMediator");
@@ -115,14 +109,14 @@ void CQRVProxyEfunFamilyDelegate::InitTransactionObserver()
 void CQRVProxyEfunFamilyDelegate::GetRoleInfo()
 {
     const QRVProxyCore* core = Core();
-    CallStatic(m_facts.mediator, kRoleInfo, core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
+    CallStaticRow(m_facts.mediator, kRoleInfo, core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
                          core->m_strServerName);
 }
 
 void CQRVProxyEfunFamilyDelegate::Invitation()
 {
     const QRVProxyCore* core = Core();
-    CallStatic(m_facts.mediator, kInvitation, core->m_strServerID, core->m_strRoleID, core->m_strRoleName);
+    CallStaticRow(m_facts.mediator, kInvitation, core->m_strServerID, core->m_strRoleID, core->m_strRoleName);
 }
 
 void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
@@ -132,7 +126,7 @@ void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
     Log(level);
     Log(m_strTrackLevel);
     if (level == m_strTrackLevel)
-        CallStatic(m_facts.mediator, kTrackRookie, Core()->m_strRoleID, level);
+        CallStaticRow(m_facts.mediator, kTrackRookie, Core()->m_strRoleID, level);
 }
 
 bool CQRVProxyEfunFamilyDelegate::RequestOrder(const ChannelPayment& /*payment*/, std::string& serial)
