@@ -5,7 +5,6 @@
 #ifndef QRVPROXY_CHANNELS_QRVPROXYCHANNELCLASSES_H
 #define QRVPROXY_CHANNELS_QRVPROXYCHANNELCLASSES_H
 
-#include "channels/QRVProxyChannelList.h"
 #include "channels/QRVProxyChannelPlugin.h"
 
 namespace QRVProxy {
