@@ -137,7 +137,7 @@ local function init_proxy(channel, server)
 
     local fields = { PluginName = channel }
     local count = 0
-    for key, value in pairs(game.channels[channel]) do
+    for key, value in pairs(game.channels[channel] or {}) do
         fields[key] = value
         count = count + 1
     end

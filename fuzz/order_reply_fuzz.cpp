@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelSpecials.h"
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
 

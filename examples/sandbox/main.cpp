@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console.h"
+#include "contract_check.h"
 #include "game_server.h"
 #include "http_client.h"
 #include "java_host.h"
@@ -24,6 +25,8 @@ const char* const kDefaultChannel = "zol_android_xiaomi";
 struct Options {
     std::string strChannel = kDefaultChannel;
     std::string strStore = QRV_SANDBOX_STORE;
+    std::string strClassPath;  // the developer's own classes, ahead of the samples
+    std::string strScript = QRV_SANDBOX_SCRIPT;
     Scenario scenario;
     bool bVerbose = false;
 };
@@ -31,14 +34,18 @@ struct Options {
 void Usage(FILE* to)
 {
     std::fprintf(to,
-                 "usage: sandbox [--channel ID] [--refuse-order] [--no-server] [--silent-server] [--verbose] [--store FILE]\n"
+                 "usage: sandbox [--channel ID] [--classpath PATH] [--script FILE] [--refuse-order] [--no-server]\n"
+                 "               [--silent-server] [--verbose] [--store FILE]\n"
                  "  --channel ID     the channel to play (default %s)\n"
+                 "  --classpath PATH your own mediators (jars and class folders), ahead of the samples\n"
+                 "  --script FILE    your own Lua game instead of the sample game\n"
                  "  --refuse-order   the game server refuses to create the order\n"
                  "  --no-server      no game server: every request finds nobody\n"
                  "  --silent-server  a game server that never answers: every request times out\n"
                  "  --verbose        also show the library's own log lines\n"
                  "  --store FILE     the host's key-value store (default %s)\n",
                  kDefaultChannel, QRV_SANDBOX_STORE);
+    std::fprintf(to, "  A mediator that does not match the contract gets the conformance report before the session.\n");
 }
 
 // The exit status when the sandbox stops here (help, a wrong option).
@@ -51,6 +58,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
             options.strChannel = argv[++i];
         } else if (arg == "--store" && hasValue) {
             options.strStore = argv[++i];
+        } else if (arg == "--classpath" && hasValue) {
+            options.strClassPath = argv[++i];
+        } else if (arg == "--script" && hasValue) {
+            options.strScript = argv[++i];
         } else if (arg == "--refuse-order") {
             options.scenario.bRefuseOrder = true;
         } else if (arg == "--no-server") {
@@ -71,19 +82,21 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
     return std::nullopt;
 }
 
-bool KnownChannel(const LuaHost& lua, const std::string& channel)
+// A channel the game has no keys for is still played, without keys.
+void SayWhetherTheGameKnows(const LuaHost& lua, const std::string& channel)
 {
-    const std::vector<std::string> known = lua.Channels();
-    for (const std::string& id : known) {
+    for (const std::string& id : lua.Channels()) {
         if (id == channel)
-            return true;
+            return;
     }
+    Say(Speaker::Host, "the game has no keys for " + channel + "; its plugin is initialised without any");
+}
+
+void ListTheGamesChannels(const LuaHost& lua)
+{
     std::string list;
-    for (const std::string& id : known)
-        list += "\n  " + id;
-    std::fprintf(stderr, "sandbox: unknown channel \"%s\"; the game knows these channels:%s\n", channel.c_str(),
-                 list.c_str());
-    return false;
+    for (const std::string& id : lua.Channels()) list += "\n  " + id;
+    std::fprintf(stderr, "sandbox: the game has keys for these channels:%s\n", list.c_str());
 }
 
 // The game server's address as the game is configured with it.
@@ -119,10 +132,17 @@ int main(int argc, char** argv)
 
     KeyValueStore store(options.strStore);
     LuaHost lua(store);
-    if (!lua.LoadGame(QRV_SANDBOX_SCRIPT))
+    if (!lua.LoadGame(options.strScript))
         return 1;
-    if (!KnownChannel(lua, options.strChannel))
+    const std::string classPath =
+        options.strClassPath.empty() ? QRV_SANDBOX_CLASSPATH : options.strClassPath + ":" + QRV_SANDBOX_CLASSPATH;
+    const ChannelStatus status =
+        CheckChannel(options.strChannel, classPath, options.strStore + ".contract.tsv", options.scenario.flow);
+    if (status == ChannelStatus::Unknown || status == ChannelStatus::NoAndroidMediator) {
+        ListTheGamesChannels(lua);
         return 2;
+    }
+    SayWhetherTheGameKnows(lua, options.strChannel);
 
     Say(Speaker::Host, "sandbox session for " + options.strChannel + "; key-value store " + store.Path());
     InitHttp();
@@ -131,7 +151,7 @@ int main(int argc, char** argv)
         Say(Speaker::Host, "the game server could not start");
         return 1;
     }
-    if (!StartDevice(QRV_SANDBOX_CLASSPATH, QRV_SANDBOX_LIBRARY)) {
+    if (!StartDevice(classPath, QRV_SANDBOX_LIBRARY)) {
         StopGameServer();
         return 1;
     }

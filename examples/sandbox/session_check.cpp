@@ -19,27 +19,36 @@ std::vector<std::string> s_vecSteps;
 std::vector<std::string> ExpectedSteps(const Scenario& scenario)
 {
     const bool noReply = scenario.bNoServer || scenario.bSilentServer;
-    std::vector<std::string> steps = {
-        "game <- event_init_finish",
-        "game -> event_login",
-        "game <- event_login_finish",
-        "game -> event_login",
-        noReply ? "host no reply to login.do" : "server login.do 0",
-        "game -> event_enter_game",
-        "game -> event_game_login_finish",
-        "game -> event_pay",
-    };
-    if (noReply) {
+    const ChannelFlow& flow = scenario.flow;
+    std::vector<std::string> steps;
+    if (flow.bInitsBack)
+        steps.push_back("game <- event_init_finish");
+    steps.push_back("game -> event_login");
+    if (flow.bLogsIn)
+        steps.push_back("game <- event_login_finish");
+    steps.push_back("game -> event_login");
+    if (flow.bLogsInAgain)
+        steps.push_back("game <- event_login_finish");
+    if (flow.bLogsIn)
+        steps.push_back(noReply ? "host no reply to login.do" : "server login.do 0");
+    for (const char* step : {"game -> event_enter_game", "game -> event_game_login_finish", "game -> event_pay"})
+        steps.push_back(step);
+    if (!flow.bOrdersFirst) {
+        if (flow.bPaysBack)
+            steps.push_back("game <- event_cash_finish");
+    } else if (noReply) {
         steps.push_back("host no reply to createOrder.do");
     } else if (scenario.bRefuseOrder) {
         steps.push_back("server createOrder.do 3");
         steps.push_back("host notification");
     } else {
         steps.push_back("server createOrder.do 0");
-        steps.push_back("game <- event_cash_finish");
+        if (flow.bPaysBack)
+            steps.push_back("game <- event_cash_finish");
     }
     steps.push_back("game -> event_logout");
-    steps.push_back("game <- event_logout_finish");
+    if (flow.bLogsOut)
+        steps.push_back("game <- event_logout_finish");
     return steps;
 }
 

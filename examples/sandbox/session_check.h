@@ -9,7 +9,19 @@
 namespace QRVProxy {
 namespace Sandbox {
 
+// What the channel's contract says its SDK answers, and so which steps the
+// session has: the sample channels have them all.
+struct ChannelFlow {
+    bool bInitsBack = true;       // the init call answers with nativeOnInitFinish
+    bool bLogsIn = true;          // "event_login" answers with nativeSetPortAndWord
+    bool bLogsInAgain = false;    // and the game's server login logs in once more
+    bool bOrdersFirst = true;     // the payment waits for the game server's order
+    bool bPaysBack = true;        // the payment answers with nativeOnCashFinish
+    bool bLogsOut = true;         // the logout answers with nativeOnUserLogout
+};
+
 struct Scenario {
+    ChannelFlow flow;
     bool bRefuseOrder = false;
     bool bNoServer = false;
     bool bSilentServer = false;  // connects, never answers: the transfers time out

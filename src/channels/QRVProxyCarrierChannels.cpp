@@ -2,6 +2,7 @@
 #include "channels/QRVProxyCarrierChannels.h"
 
 #include "channels/QRVProxyChannelArgs.h"
+#include "channels/QRVProxyChannelCalls.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
@@ -122,7 +123,7 @@ void CQRVProxyCarrierDelegate::CallMoreGames()
 {
     if (m_carrier.moreGamesLog != nullptr)
         CoreLog(m_carrier.moreGamesLog);
-    Call("ShowUserCenter");
+    Call(ChannelCalls::kShowMoreGames);
 }
 
 bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
@@ -134,6 +135,18 @@ bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::
         return true;
     }
     return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
+}
+
+void AdjustCarrierChannelCalls(const ChannelFacts& facts, JavaContract& contract)
+{
+    for (const CarrierFacts* carrier : {&kMMFacts, &kUnicomFacts, &kEgameFacts, &kMMOfflineFacts, &kWoStoreOfflineFacts,
+                                        &kAndGameOfflineFacts, &kEgameOfflineFacts}) {
+        if (&carrier->channel != &facts)
+            continue;
+        RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
+                          carrier->carrier.ordersOnline ? std::string(kPayAfterOrder) + ", unless the game is offline"
+                                                        : "\"event_pay\"; an offline store orders nothing");
+    }
 }
 
 CQRVProxyPluginMM::CQRVProxyPluginMM() : CQRVProxyChannelPlugin(kMMFacts.channel) {}

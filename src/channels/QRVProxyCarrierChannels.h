@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelClasses.h"
 
 namespace QRVProxy {
 

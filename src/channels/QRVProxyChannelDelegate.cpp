@@ -1,5 +1,7 @@
 #include "channels/QRVProxyChannelDelegate.h"
 
+#include "channels/QRVProxyChannelCalls.h"
+
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -29,7 +31,48 @@ int OrientationValue(ChannelValue value)
     }
 }
 
+// clang-format off
+const JavaMethodContract kGameLoginRoleAndServer = {"OnGameLoginFinish",
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    JavaMemberKind::Static, "\"event_game_login_finish\"",
+    {"the role name", "the role id", "the role level", "the server id", "the server name"}};
+const JavaMethodContract kGameLoginRoleNameAndId = {"OnGameLoginFinish", "(Ljava/lang/String;Ljava/lang/String;)V",
+    JavaMemberKind::Static, "\"event_game_login_finish\"", {"the role name", "the role id"}};
+const JavaMethodContract kGameLoginPassport = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+    "\"event_game_login_finish\"", {"the player's passport"}};
+const JavaMethodContract kGameLoginWord = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+    "\"event_game_login_finish\"", {"the login word"}};
+const JavaMethodContract kShareTexts = {"SendShareMessageToHandler",
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_share\"",
+    {"the share text", "the image path", "the URL"}, false,
+    "share, then call QRVProxyJniMethod.nativeShareResult()"};
+const JavaMethodContract kShareTitleAndTexts = {"SendShareMessageToHandler",
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
+    "\"event_share\"", {"the share title", "the share text", "the image path", "the URL"}, false,
+    "share, then call QRVProxyJniMethod.nativeShareResult()"};
+// clang-format on
+
 }  // namespace
+
+const JavaMethodContract* GameLoginFinishCallOf(GameLoginFinishCall call)
+{
+    switch (call) {
+        case GameLoginFinishCall::RoleAndServer: return &kGameLoginRoleAndServer;
+        case GameLoginFinishCall::RoleNameAndId: return &kGameLoginRoleNameAndId;
+        case GameLoginFinishCall::Passport: return &kGameLoginPassport;
+        case GameLoginFinishCall::LoginWord: return &kGameLoginWord;
+        default: return nullptr;
+    }
+}
+
+const JavaMethodContract* ShareCallOf(ShareCall call)
+{
+    switch (call) {
+        case ShareCall::Texts: return &kShareTexts;
+        case ShareCall::TitleAndTexts: return &kShareTitleAndTexts;
+        default: return nullptr;
+    }
+}
 
 void CQRVProxyChannelDelegate::Attach(CQRVProxyPlugin* plugin, jobject mediator)
 {
@@ -51,23 +94,24 @@ void CQRVProxyChannelDelegate::CallInit(const QRVProxyParams& params)
 
 void CQRVProxyChannelDelegate::SetDeviceOrientation(DeviceOrientation orientation)
 {
-    CallStaticJava<void>(m_facts.mediator, "SetDeviceOrientation", "(I)V", static_cast<int>(orientation));
+    CallStaticRow(m_facts.mediator, ChannelCalls::kSetDeviceOrientation, static_cast<int>(orientation));
 }
 
 void CQRVProxyChannelDelegate::SetDebugMode(bool on)
 {
-    CallStaticJava<void>(m_facts.mediator, "SetDebugMode", "(Z)V", on);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kSetDebugMode, on);
 }
 
 bool CQRVProxyChannelDelegate::GetDebugMode()
 {
-    return CallBool("GetDebugMode");
+    return CallBool(ChannelCalls::kGetDebugMode);
 }
 
 bool CQRVProxyChannelDelegate::IsLogin()
 {
     bool found = false;
-    const bool login = CallStaticJavaIfFound<bool>(found, m_facts.mediator, "IsLogin", "()Z");
+    const bool login = CallStaticJavaIfFound<bool>(found, m_facts.mediator, ChannelCalls::kIsLogin.method.c_str(),
+                                                     ChannelCalls::kIsLogin.signature.c_str());
     if (found && m_facts.quirks.logsIsLogin)
         AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
     return login;
@@ -75,24 +119,24 @@ bool CQRVProxyChannelDelegate::IsLogin()
 
 void CQRVProxyChannelDelegate::Login()
 {
-    Call("SendLoginMessageToHandler");
+    Call(ChannelCalls::kLogin);
 }
 
 void CQRVProxyChannelDelegate::SwitchAccount()
 {
     if (m_facts.quirks.switchesAccount)
-        Call("SendSwitchAccountMessageToHandler");
+        Call(ChannelCalls::kSwitchAccount);
 }
 
 void CQRVProxyChannelDelegate::Logout()
 {
-    Call("SendLogoutMessageToHandler");
+    Call(ChannelCalls::kLogout);
 }
 
 void CQRVProxyChannelDelegate::ShowUserCenter()
 {
     if (m_facts.kind == ChannelKind::B || m_facts.quirks.showsUserCenter)
-        Call("SendShowUserCenterMessageToHandler");
+        Call(ChannelCalls::kShowUserCenter);
 }
 
 void CQRVProxyChannelDelegate::OnGameLoginFinish()
@@ -105,23 +149,17 @@ void CQRVProxyChannelDelegate::OnGameLoginFinish()
             break;
         case GameLoginFinishCall::RoleAndServer:
             AndroidLog("OnGameLoginFinish");
-            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish",
-                                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                                 "Ljava/lang/String;)V",
-                                 core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
-                                 core->m_strServerName);
+            CallStaticRow(m_facts.mediator, kGameLoginRoleAndServer, core->m_strRoleName, core->m_strRoleID,
+                       core->m_strRoleLevel, core->m_strServerID, core->m_strServerName);
             break;
         case GameLoginFinishCall::RoleNameAndId:
-            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish", "(Ljava/lang/String;Ljava/lang/String;)V",
-                                 core->m_strRoleName, core->m_strRoleID);
+            CallStaticRow(m_facts.mediator, kGameLoginRoleNameAndId, core->m_strRoleName, core->m_strRoleID);
             break;
         case GameLoginFinishCall::Passport:
-            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish", "(Ljava/lang/String;)V",
-                                 core->m_strPassport);
+            CallStaticRow(m_facts.mediator, kGameLoginPassport, core->m_strPassport);
             break;
         case GameLoginFinishCall::LoginWord:
-            CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish", "(Ljava/lang/String;)V",
-                                 m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
+            CallStaticRow(m_facts.mediator, kGameLoginWord, m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
             break;
     }
 }
@@ -130,12 +168,9 @@ void CQRVProxyChannelDelegate::Share(const std::string& content, const std::stri
                                      const std::string& url, const QRVProxyParams& params)
 {
     if (m_facts.quirks.share == ShareCall::Texts)
-        CallStaticJava<void>(m_facts.mediator, "SendShareMessageToHandler",
-                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", content, imagePath, url);
+        CallStaticRow(m_facts.mediator, kShareTexts, content, imagePath, url);
     else if (m_facts.quirks.share == ShareCall::TitleAndTexts)
-        CallStaticJava<void>(m_facts.mediator, "SendShareMessageToHandler",
-                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                             params.GetParam(kParamShareTitle), content, imagePath, url);
+        CallStaticRow(m_facts.mediator, kShareTitleAndTexts, params.GetParam(kParamShareTitle), content, imagePath, url);
 }
 
 void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -181,22 +216,22 @@ void CQRVProxyChannelDelegate::CallPay(const ChannelPayment& payment, const std:
 
 void CQRVProxyChannelDelegate::FinishTransaction(const std::string& transactionId)
 {
-    CallStaticJava<void>(m_facts.mediator, "FinishTransaction", "(Ljava/lang/String;)V", transactionId);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kFinishTransaction, transactionId);
 }
 
 bool CQRVProxyChannelDelegate::GetIsPaying()
 {
-    return CallBool("GetIsPaying");
+    return CallBool(ChannelCalls::kGetIsPaying);
 }
 
 void CQRVProxyChannelDelegate::SetIsPaying(bool paying)
 {
-    CallStaticJava<void>(m_facts.mediator, "SetIsPaying", "(Z)V", paying);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kSetIsPaying, paying);
 }
 
 void CQRVProxyChannelDelegate::Statistic(const std::string& event, const QRVProxyParams& /*params*/)
 {
-    CallStaticJava<void>(m_facts.mediator, "SendStatisticMessageToHandler", "(Ljava/lang/String;)V", event);
+    CallStaticRow(m_facts.mediator, ChannelCalls::kStatistic, event);
 }
 
 void CQRVProxyChannelDelegate::ShowExitAd()
@@ -208,14 +243,19 @@ void CQRVProxyChannelDelegate::ShowExitAd()
     Call(m_facts.quirks.exitAdMethod);
 }
 
+void CQRVProxyChannelDelegate::Call(const JavaMethodContract& call)
+{
+    CallStaticJava<void>(m_facts.mediator, call.method.c_str(), call.signature.c_str());
+}
+
 void CQRVProxyChannelDelegate::Call(const char* method, const char* signature)
 {
     CallStaticJava<void>(m_facts.mediator, method, signature);
 }
 
-bool CQRVProxyChannelDelegate::CallBool(const char* method)
+bool CQRVProxyChannelDelegate::CallBool(const JavaMethodContract& call)
 {
-    return CallStaticJava<bool>(m_facts.mediator, method, "()Z");
+    return CallStaticJava<bool>(m_facts.mediator, call.method.c_str(), call.signature.c_str());
 }
 
 JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,

@@ -10,6 +10,7 @@
 
 #include "channels/QRVProxyChannelFacts.h"
 #include "core/QRVProxyParams.h"
+#include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
@@ -95,8 +96,10 @@ protected:
     // Orders an ordinary payment with the channel's tag and pays with it.
     void PayWithOrder(const ChannelPayment& payment);
     std::string OrderTagText() const;
+    // A call of the mediator class without arguments, made from its contract row.
+    void Call(const JavaMethodContract& call);
     void Call(const char* method, const char* signature = "()V");
-    bool CallBool(const char* method);
+    bool CallBool(const JavaMethodContract& call);
 
     const ChannelFacts& m_facts;
     CQRVProxyPlugin* m_pPlugin = nullptr;

@@ -1,5 +1,7 @@
 #include "channels/QRVProxyChannelPlugin.h"
 
+#include "channels/QRVProxyChannelCalls.h"
+
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -64,6 +66,21 @@ void CQRVProxyChannelPluginBase::SetPlatformDelegate()
 bool CQRVProxyChannelPluginBase::IsSelfUpdate()
 {
     return false;
+}
+
+JavaContract CQRVProxyChannelPluginBase::JavaCalls() const
+{
+    // The inert stores have no mediator and never make a delegate.
+    if (m_facts.mediator == nullptr || *m_facts.mediator == '\0')
+        return {};
+    ChannelProtocols protocols;
+    protocols.account = dynamic_cast<const IQRVProxyAccountPluginProtocol*>(this) != nullptr;
+    protocols.iap = dynamic_cast<const IQRVProxyIAPPluginProtocol*>(this) != nullptr;
+    protocols.ad = dynamic_cast<const IQRVProxyADPluginProtocol*>(this) != nullptr;
+    protocols.blog = dynamic_cast<const IQRVProxyBlogPluginProtocol*>(this) != nullptr;
+    protocols.statistic = dynamic_cast<const IQRVProxyStatisticPluginProtocol*>(this) != nullptr;
+    protocols.misc = dynamic_cast<const IQRVProxyMiscPluginProtocol*>(this) != nullptr;
+    return ChannelJavaContract(m_facts, protocols);
 }
 
 bool ChannelAccount::IsLogin()

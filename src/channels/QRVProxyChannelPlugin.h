@@ -22,6 +22,8 @@ public:
     bool GetDebugMode() override;
     void SetPlatformDelegate() override;
     bool IsSelfUpdate() override;
+    // The family's calls for the channel's facts and protocols.
+    JavaContract JavaCalls() const override;
 
     IQRVProxyChannelPlatformDelegate* Delegate() { return m_pDelegate; }
     const ChannelFacts& Facts() const { return m_facts; }

@@ -1,5 +1,9 @@
 // The channels with operations of their own beyond the family's calls.
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelSpecials.h"
+
+#include <cstring>
+
+#include "channels/QRVProxyChannelCalls.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -29,7 +33,67 @@ ChannelPayment& TxPendingPayment()
     return payment;
 }
 
+// clang-format off
+const JavaMethodContract kBaiduUserCenter = {"ShowUserCenter", "()V", JavaMemberKind::Instance,
+    "\"event_show_user_center\"", {}, false, "show the vendor SDK's user centre"};
+const JavaMethodContract kBaiDuMoveLoginFail = {"SendGameLoginFailMessageToHandler", "()V", JavaMemberKind::Static,
+    "\"event_game_login_fail\"", {}, false, "tell the vendor SDK that the game login failed"};
+const JavaMethodContract kGioneeTokenUsed = {"SetTokenUsed", "()V", JavaMemberKind::Static,
+    "\"event_login\" once the game login starts with the channel's token", {}, false,
+    "mark the vendor token as used"};
+const JavaMethodContract kJoloPlayPayWithOrder = {"PayForProductTwo", "(Ljava/lang/String;)V",
+    JavaMemberKind::Static, "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has given the order",
+    {"the order serial from the game server"}, false,
+    "finish the payment, then call QRVProxyJniMethod.nativeOnCashFinish()"};
+const JavaMethodContract kJoloPlayGetOrder = {"GetOrder", "()Ljava/lang/String;", JavaMemberKind::Static,
+    "the order request that nativePayOrderCallBack() starts", {}, false,
+    "return the vendor's order text, sent to the game server"};
+const JavaMethodContract kOppoGameCenter = {"doShowGameCenter", "()V", JavaMemberKind::Static,
+    "\"event_show_user_center\"", {}, false, "show the vendor's game centre"};
+const JavaMethodContract kTxPayInfo = {"GetPayInfoJsonStr", "()Ljava/lang/String;", JavaMemberKind::Static,
+    "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false,
+    "return the vendor's payment information as JSON, sent to the game server"};
+const JavaMethodContract kTxShowMsg = {"ShowMsg", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+    "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has answered",
+    {"the order serial from the game server"}, false,
+    "finish the payment, then call QRVProxyJniMethod.nativeOnCashFinish()"};
+// clang-format on
+
 }  // namespace
+
+void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
+{
+    struct Special {
+        const char* className;
+        std::vector<const JavaMethodContract*> calls;
+    };
+    static const Special specials[] = {
+        {"CQRVProxyPluginBaidu", {&kBaiduUserCenter}},
+        {"CQRVProxyPluginBaiDuMove", {&kBaiDuMoveLoginFail}},
+        {"CQRVProxyPluginGionee", {&kGioneeTokenUsed}},
+        {"CQRVProxyPluginJoloPlay", {&kJoloPlayPayWithOrder, &kJoloPlayGetOrder}},
+        {"CQRVProxyPluginOppo", {&kOppoGameCenter}},
+        {"CQRVProxyPluginTx", {&kTxPayInfo, &kTxShowMsg}},
+    };
+    for (const Special& special : specials) {
+        if (std::strcmp(special.className, facts.className) != 0)
+            continue;
+        for (const JavaMethodContract* call : special.calls) AddJavaCall(contract, facts.mediator, *call);
+    }
+    // Payments that do not wait for the game server's order, and a login
+    // that the game's own server login repeats.
+    const char* const pay = "SendPayForProductMessageToHandler";
+    if (std::strcmp(facts.className, "CQRVProxyPluginTxwy") == 0)
+        RetriggerJavaCall(contract, pay, "\"event_pay\"; the channel's SDK makes its own order");
+    if (std::strcmp(facts.className, "CQRVProxyPluginJoloPlay") == 0 ||
+        std::strcmp(facts.className, "CQRVProxyPluginTx") == 0)
+        RetriggerJavaCall(contract, pay, "\"event_pay\", before any order: nativePayOrderCallBack() asks for it");
+    if (std::strcmp(facts.className, "CQRVProxyPluginEgame2") == 0)
+        RetriggerJavaCall(contract, pay, std::string(kPayAfterOrder) + ", unless the game is offline");
+    if (std::strcmp(facts.className, "CQRVProxyPluginDuoKoo") == 0)
+        RetriggerJavaCall(contract, ChannelCalls::kLogin.method,
+                          "\"event_login\", and again when the game logs in to its server");
+}
 
 void CQRVProxyPlugin91::SetDeviceOrientation(DeviceOrientation /*orientation*/) {}
 
@@ -55,7 +119,7 @@ std::string CQRVProxyPlugin91::Get91SessionID()
 
 void CQRVProxyBaiduPlatformDelegate::ShowUserCenter()
 {
-    CallJava<void>(m_pMediator, m_facts.mediator, "ShowUserCenter", "()V");
+    CallJava<void>(m_pMediator, m_facts.mediator, kBaiduUserCenter.method.c_str(), kBaiduUserCenter.signature.c_str());
 }
 
 void CQRVProxyPluginBaiDuMove::GameLoginFail()
@@ -67,7 +131,7 @@ void CQRVProxyPluginBaiDuMove::GameLoginFail()
 void CQRVProxyBaiDuMovePlatformDelegate::GameLoginFail()
 {
     CoreLog("send login fail");
-    Call("SendGameLoginFailMessageToHandler");
+    Call(kBaiDuMoveLoginFail);
 }
 
 bool CQRVProxyEgame2PlatformDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
@@ -86,7 +150,7 @@ void CQRVProxyPluginGionee::SetTokenUsed()
 
 void CQRVProxyGioneePlatformDelegate::SetTokenUsed()
 {
-    Call("SetTokenUsed");
+    Call(kGioneeTokenUsed);
 }
 
 void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao,
@@ -105,12 +169,14 @@ void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
         QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao, payment.productId, payment.quantity,
                                         payment.productName, kChannelZolAndroidJoloplay);
     if (!serial.empty())
-        CallStaticJava<void>(m_facts.mediator, "PayForProductTwo", "(Ljava/lang/String;)V", serial);
+        CallStaticJava<void>(m_facts.mediator, kJoloPlayPayWithOrder.method.c_str(),
+                             kJoloPlayPayWithOrder.signature.c_str(), serial);
 }
 
 std::string CQRVProxyJoloPlayPlatformDelegate::GetOrder()
 {
-    return CallStaticJava<std::string>(m_facts.mediator, "GetOrder", "()Ljava/lang/String;");
+    return CallStaticJava<std::string>(m_facts.mediator, kJoloPlayGetOrder.method.c_str(),
+                                      kJoloPlayGetOrder.signature.c_str());
 }
 
 void CQRVProxyPluginJoloPlay::ShowPayView()
@@ -127,6 +193,7 @@ std::string CQRVProxyPluginJoloPlay::GetOrder()
 
 void CQRVProxyMeiZuPlatformDelegate::SetPlugin(CQRVProxyPluginMeiZu* plugin)
 {
+    AndroidLog("meizu __createMeiZuPlugin");
     CQRVProxyChannelDelegateOf::SetPlugin(plugin);
     plugin->m_strUnit = "个";
     plugin->m_strSubjectPrefix = "购买";
@@ -142,7 +209,7 @@ std::vector<std::string> CQRVProxyMeiZuPlatformDelegate::PluginFields()
 
 void CQRVProxyOppoPlatformDelegate::ShowUserCenter()
 {
-    Call("doShowGameCenter");
+    Call(kOppoGameCenter);
 }
 
 void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -156,12 +223,12 @@ void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
 void CQRVProxyTxPlatformDelegate::ShowPayView()
 {
     const ChannelPayment& payment = TxPendingPayment();
-    const std::string payInfo = CallStaticJava<std::string>(m_facts.mediator, "GetPayInfoJsonStr",
-                                                            "()Ljava/lang/String;");
+    const std::string payInfo =
+        CallStaticJava<std::string>(m_facts.mediator, kTxPayInfo.method.c_str(), kTxPayInfo.signature.c_str());
     const std::string serial = QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao,
                                                                payment.productId, payment.quantity, payInfo,
                                                                kChannelZolAndroidTx);
-    CallStaticJava<void>(m_facts.mediator, "ShowMsg", "(Ljava/lang/String;)V", serial);
+    CallStaticJava<void>(m_facts.mediator, kTxShowMsg.method.c_str(), kTxShowMsg.signature.c_str(), serial);
 }
 
 void CQRVProxyPluginTx::ShowPayView()

@@ -1,6 +1,9 @@
 #include "channels/QRVProxyEfunChannels.h"
 
+#include <algorithm>
+
 #include "channels/QRVProxyChannelArgs.h"
+#include "channels/QRVProxyChannelCalls.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -26,6 +29,19 @@ ChannelFacts EfunFacts(const char* className, const char* mediator)
          {kEmpty, kProductId, kProductName, kRoleName, kRoleID, kRoleLevel, kServerID, kQuantity, kPriceRmb}},
         ChannelQuirks().Shares(ShareCall::Texts)};
 }
+// clang-format on
+
+// clang-format off
+const JavaMethodContract kRoleInfo = {"OnGameLoginFinish",
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    JavaMemberKind::Static, "\"event_transaction_init\"",
+    {"the role name", "the role id", "the role level", "the server id", "the server name"}};
+const JavaMethodContract kInvitation = {"Invitation", kThreeTexts, JavaMemberKind::Static, "\"event_set_extend\"",
+    {"the server id", "the role id", "the role name"}, false, "open the vendor's invitation page"};
+const JavaMethodContract kTrackRookie = {"EfunTrackEventType_FinishedRookieProcess",
+    "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
+    "\"event_statistic\" named \"efun_statistics_track\" at the Init parameter \"efun_track_level\"",
+    {"the role id", "the level reached"}};
 // clang-format on
 
 const ChannelFacts kEfunFacts = EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/android_efun/QRVProxyEfunSdkLibMediator");
@@ -93,18 +109,14 @@ void CQRVProxyEfunFamilyDelegate::InitTransactionObserver()
 void CQRVProxyEfunFamilyDelegate::GetRoleInfo()
 {
     const QRVProxyCore* core = Core();
-    CallStaticJava<void>(m_facts.mediator, "OnGameLoginFinish",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                         "Ljava/lang/String;)V",
-                         core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
+    CallStaticRow(m_facts.mediator, kRoleInfo, core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
                          core->m_strServerName);
 }
 
 void CQRVProxyEfunFamilyDelegate::Invitation()
 {
     const QRVProxyCore* core = Core();
-    CallStaticJava<void>(m_facts.mediator, "Invitation", kThreeTexts, core->m_strServerID, core->m_strRoleID,
-                         core->m_strRoleName);
+    CallStaticRow(m_facts.mediator, kInvitation, core->m_strServerID, core->m_strRoleID, core->m_strRoleName);
 }
 
 void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
@@ -114,8 +126,7 @@ void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
     Log(level);
     Log(m_strTrackLevel);
     if (level == m_strTrackLevel)
-        CallStaticJava<void>(m_facts.mediator, "EfunTrackEventType_FinishedRookieProcess",
-                             "(Ljava/lang/String;Ljava/lang/String;)V", Core()->m_strRoleID, level);
+        CallStaticRow(m_facts.mediator, kTrackRookie, Core()->m_strRoleID, level);
 }
 
 bool CQRVProxyEfunFamilyDelegate::RequestOrder(const ChannelPayment& /*payment*/, std::string& serial)
@@ -130,6 +141,21 @@ void CQRVProxyEfunFamilyPlugin::OnShareResult(const std::string& result)
     core->Log("efun share result");
     core->Log(result);
     core->OnProxyToGameEvent(kEventBlogResult, result);
+}
+
+JavaContract CQRVProxyEfunFamilyPlugin::JavaCalls() const
+{
+    JavaContract contract = CQRVProxyChannelPluginBase::JavaCalls();
+    contract.erase(std::remove_if(contract.begin(), contract.end(),
+                                  [](const JavaCallContract& call) {
+                                      return call.method.method == ChannelCalls::kStatistic.method;
+                                  }),
+                   contract.end());
+    RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
+                      "\"event_pay\"; the payment carries the player in place of an order");
+    for (const JavaMethodContract* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
+        AddJavaCall(contract, Facts().mediator, *call);
+    return contract;
 }
 
 void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()

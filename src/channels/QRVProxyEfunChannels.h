@@ -53,6 +53,8 @@ public:
 
     // Raises "event_blog_result" with the result after logging it.
     void OnShareResult(const std::string& result) override;
+    // The family's calls with the twins' own in place of the statistic call.
+    JavaContract JavaCalls() const override;
     virtual void InitTransactionObserver();
 };
 

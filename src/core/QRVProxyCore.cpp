@@ -136,6 +136,20 @@ bool QRVProxyCore::IsInited()
     return true;
 }
 
+namespace {
+
+const JavaMethodContract kClearMediators = {"clearMediators", "()V", JavaMemberKind::Static,
+    "QRVProxyUtil::Reset after a logout the game asked for", {}, false,
+    "forget every mediator's state, so the next session starts clean"};
+const char* const kUtilsClass = "base/proxy/utils/QRVProxyUtils";
+
+}  // namespace
+
+JavaContract QRVProxyCore::JavaCalls()
+{
+    return {{kUtilsClass, kClearMediators}};
+}
+
 void QRVProxyCore::Reset()
 {
     if (m_pBridge != nullptr)
@@ -149,7 +163,7 @@ void QRVProxyCore::Reset()
     if (QRVProxyUtil::b_logoutFromGame) {
         Log("Logout from game");
         QRVProxyUtil::b_logoutFromGame = false;
-        CallStaticJava<void>("base/proxy/utils/QRVProxyUtils", "clearMediators", "()V");
+        CallStaticJava<void>(kUtilsClass, kClearMediators.method.c_str(), kClearMediators.signature.c_str());
     } else {
         Log("Logout from sdk");
     }

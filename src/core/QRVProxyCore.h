@@ -9,6 +9,7 @@
 
 #include "core/QRVProxyHostServices.h"
 #include "core/QRVProxyParams.h"
+#include "jni/QRVProxyJavaContract.h"
 
 struct lua_State;
 
@@ -22,6 +23,9 @@ public:
     ~QRVProxyCore();
     QRVProxyCore(const QRVProxyCore&) = delete;
     QRVProxyCore& operator=(const QRVProxyCore&) = delete;
+
+    // The Java calls the core makes itself.
+    static JavaContract JavaCalls();
 
     bool Init(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
               const std::string& unused, const std::string& servicePath, const std::string& device,

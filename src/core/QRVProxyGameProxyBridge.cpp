@@ -1,6 +1,6 @@
 #include "core/QRVProxyGameProxyBridge.h"
 
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelSpecials.h"
 #include "channels/QRVProxyEfunChannels.h"
 #include "channels/QRVProxyIosChannels.h"
 #include "core/CSingleT.h"

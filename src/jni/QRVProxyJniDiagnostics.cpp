@@ -198,6 +198,7 @@ void ReportMissingJavaMember(JNIEnv* env, jclass cls, const JavaMember& member)
 
 jmethodID LookUpJavaMember(JNIEnv* env, const JavaMember& member, ScopedLocalRef<jclass>& cls)
 {
+    RecordJavaLookup(member.className, member.name, member.signature, member.isStatic);
     cls.reset(env, QRVProxyJniHelper::getClassID(member.className, env));
     if (!cls) {
         ReportMissingJavaClass(member);

@@ -4,6 +4,8 @@
 
 #include "jni/QRVProxyUtf.h"
 
+#include "jni/QRVProxyJavaContract.h"
+
 namespace QRVProxy {
 
 JavaVM* QRVProxyJniHelper::m_psJavaVM = nullptr;
@@ -84,9 +86,22 @@ bool FillMethodInfo(JniMethodInfo_& methodinfo, JNIEnv* env, jclass classID, Met
     return true;
 }
 
+JavaLookupRecorder s_lookupRecorder = nullptr;
+
+const char* const kActivityClass = "org/cocos2dx/lib/Cocos2dxActivity";
+const char* const kLoaderClass = "java/lang/ClassLoader";
+const char* const kRegistration = "Cocos2dxActivity.nativeSetCocos2dxActivityObjectToQRVProxyJniHelper(activity)";
+// clang-format off
+const JavaMethodContract kGetClassLoader = {"getClassLoader", "()Ljava/lang/ClassLoader;", JavaMemberKind::Instance,
+    kRegistration, {}, false, "return the loader of the app's classes"};
+const JavaMethodContract kLoadClass = {"loadClass", "(Ljava/lang/String;)Ljava/lang/Class;",
+    JavaMemberKind::Instance, kRegistration, {"a binary class name"}};
+// clang-format on
+
 bool LookUpThroughLoader(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
                          const char* paramCode, MethodKind kind)
 {
+    RecordJavaLookup(className, methodName, paramCode, kind == MethodKind::Static);
     JNIEnv* env = nullptr;
     if (!QRVProxyJniHelper::getEnv(&env))
         return false;
@@ -97,6 +112,17 @@ bool LookUpThroughLoader(JniMethodInfo_& methodinfo, const char* className, cons
 }
 
 }  // namespace
+
+void SetJavaLookupRecorder(JavaLookupRecorder recorder)
+{
+    s_lookupRecorder = recorder;
+}
+
+void RecordJavaLookup(const char* className, const char* method, const char* signature, bool isStatic)
+{
+    if (s_lookupRecorder != nullptr)
+        s_lookupRecorder(className, method, signature, isStatic);
+}
 
 void QRVProxyJniHelper::setJavaVM(JavaVM* vm)
 {
@@ -170,6 +196,7 @@ bool QRVProxyJniHelper::getMethodInfo(JniMethodInfo_& methodinfo, const char* cl
 bool QRVProxyJniHelper::getMethodInfo_Default(JniMethodInfo_& methodinfo, const char* className, const char* methodName,
                                               const char* paramCode)
 {
+    RecordJavaLookup(className, methodName, paramCode, false);
     JNIEnv* env = nullptr;
     if (!getEnv(&env))
         return false;
@@ -212,8 +239,8 @@ bool QRVProxyJniHelper::setClassLoaderFrom()
     if (cocos2dxActivityObject == nullptr)
         return false;
     JniMethodInfo_ getLoader;
-    if (!getMethodInfo_Default(getLoader, "org/cocos2dx/lib/Cocos2dxActivity", "getClassLoader",
-                               "()Ljava/lang/ClassLoader;"))
+    if (!getMethodInfo_Default(getLoader, kActivityClass, kGetClassLoader.method.c_str(),
+                               kGetClassLoader.signature.c_str()))
         return false;
     JNIEnv* env = getLoader.env;
     jobject loader = env->CallObjectMethod(cocos2dxActivityObject, getLoader.methodID);
@@ -228,8 +255,7 @@ bool QRVProxyJniHelper::setClassLoaderFrom()
         return false;
 
     JniMethodInfo_ loadClass;
-    if (!getMethodInfo_Default(loadClass, "java/lang/ClassLoader", "loadClass",
-                               "(Ljava/lang/String;)Ljava/lang/Class;")) {
+    if (!getMethodInfo_Default(loadClass, kLoaderClass, kLoadClass.method.c_str(), kLoadClass.signature.c_str())) {
         env->DeleteLocalRef(loader);
         return false;
     }
@@ -241,6 +267,11 @@ bool QRVProxyJniHelper::setClassLoaderFrom()
     classloader = pinned;
     loadclassMethod_methodID = loadClass.methodID;
     return true;
+}
+
+JavaContract QRVProxyJniHelper::JavaCalls()
+{
+    return {{kActivityClass, kGetClassLoader}, {kLoaderClass, kLoadClass}};
 }
 
 void QRVProxyJniHelper::detach_current_thread(void*)

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "jni/QRVProxyJavaContract.h"
+
 namespace QRVProxy {
 
 // Filled only by a successful lookup. classID is a local reference that the
@@ -48,6 +50,8 @@ public:
     // memory; that error is cleared.
     static jstring string2jstring(JNIEnv* env, std::string_view text);
     static bool setClassLoaderFrom();
+    // The calls that capture the class loader.
+    static JavaContract JavaCalls();
     // Destructor of s_threadKey: runs when a thread that the helper attached exits.
     static void detach_current_thread(void* env);
 

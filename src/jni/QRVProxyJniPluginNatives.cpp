@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelSpecials.h"
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"

@@ -25,6 +25,9 @@ namespace {
 
 const char* const kSdkClass = "com/tavixsdk/tz/GameCallNRPSDK";
 const std::string kPlatformData = "tz_appstore";
+const JavaMethodContract kReceiveGameData = {"ReceiveGameData", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+    "each C2DXCallSDK command of the host", {"the command as JSON"}, false,
+    "run the command; results go to the registered NRPSDKCallback"};
 
 void TaggedLog(const char* tag, const std::string& text)
 {
@@ -131,9 +134,14 @@ void Dispatch(NRPSDKCallback* callback, const Json::Value& root)
 
 }  // namespace
 
+JavaContract NRPSDKJavaCalls()
+{
+    return {{kSdkClass, kReceiveGameData}};
+}
+
 int JniToAndroid(const char* json)
 {
-    CallStaticJava<void>(kSdkClass, "ReceiveGameData", "(Ljava/lang/String;)V", json);
+    CallStaticJava<void>(kSdkClass, kReceiveGameData.method.c_str(), kReceiveGameData.signature.c_str(), json);
     return 0;
 }
 

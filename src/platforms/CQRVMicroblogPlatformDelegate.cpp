@@ -1,5 +1,8 @@
 #include "platforms/CQRVMicroblogPlatformDelegate.h"
 
+#include <string>
+#include <tuple>
+
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
 
@@ -43,6 +46,24 @@ IQRVMicroblogPlatformDelegate* __createSinaBlogPlugin(CQRVProxyBlogPluginSina*)
 IQRVMicroblogPlatformDelegate* __createTencentBlogPlugin(CQRVProxyBlogPluginTencent*)
 {
     return Create(kTencentMediator, "getQRVTencentSocialsdk");
+}
+
+JavaContract MicroblogJavaCalls()
+{
+    JavaContract contract;
+    for (const auto& [mediator, getter, creator] :
+         {std::make_tuple(kSinaMediator, "getQRVSinaSocialsdk", "__createSinaBlogPlugin"),
+          std::make_tuple(kTencentMediator, "getQRVTencentSocialsdk", "__createTencentBlogPlugin")}) {
+        const std::string init = std::string(creator) + "'s delegate: Init";
+        AddJavaCall(contract, mediator.className,
+                    {getter, "()Ljava/lang/Object;", JavaMemberKind::Static, creator, {}, true,
+                     "return the one mediator object"});
+        AddJavaCall(contract, mediator.className, {"InvokeInitMessage", "()V", JavaMemberKind::Static, init});
+        AddJavaCall(contract, mediator.className,
+                    {"InvokeOpenMessage", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+                     std::string(creator) + "'s delegate: Share", {"the share text"}});
+    }
+    return contract;
 }
 
 }  // namespace QRVProxy

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "jni/QRVProxyJavaContract.h"
+
 namespace QRVProxy {
 
 class CQRVProxyBlogPluginSina;
@@ -37,6 +39,9 @@ public:
 
 IQRVMicroblogPlatformDelegate* __createSinaBlogPlugin(CQRVProxyBlogPluginSina* plugin);
 IQRVMicroblogPlatformDelegate* __createTencentBlogPlugin(CQRVProxyBlogPluginTencent* plugin);
+
+// The calls of both microblog delegates, which the host creates itself.
+JavaContract MicroblogJavaCalls();
 
 }  // namespace QRVProxy
 

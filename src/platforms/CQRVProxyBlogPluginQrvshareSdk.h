@@ -26,6 +26,7 @@ class CQRVProxyBlogPluginQrvshareSdk
     : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginQrvshareSdk, IQRVQrvshareSdkPlatformDelegate,
                                           __createShareSdkBlogPlugin, kChannelIosTencent> {
 public:
+    JavaContract JavaCalls() const override;
     void Init(const QRVProxyParams& params) override;
     // The image and link come from the map; the arguments are not used.
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,

@@ -24,6 +24,7 @@ class CQRVProxyBlogPluginShareSdk
     : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginShareSdk, IQRVShareSdkPlatformDelegate,
                                           __createShareSdkBlogPlugin, kChannelIosTencent> {
 public:
+    JavaContract JavaCalls() const override;
     void Init(const QRVProxyParams& params) override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;

@@ -23,6 +23,7 @@ class CQRVProxyBlogPluginUMeng
     : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginUMeng, IQRVUMengBlogPlatformDelegate, __createBlogPlugin,
                                           kChannelPTUM> {
 public:
+    JavaContract JavaCalls() const override;
     void Init(const QRVProxyParams& params) override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;

@@ -60,6 +60,20 @@ bool HasMediatorMethod(const ConversionTracker& tracker)
 
 }  // namespace
 
+JavaContract CQRVProxyConversionPlugin::JavaCalls()
+{
+    JavaContract contract;
+    for (const ConversionTracker& tracker : Trackers()) {
+        std::vector<std::string> args;
+        for (const char* key : tracker.argumentKeys) args.push_back(std::string("the Init parameter \"") + key + "\"");
+        AddJavaCall(contract, kConversionMediator,
+                    {tracker.method, tracker.signature, JavaMemberKind::Static,
+                     std::string("QRVProxyUtil::InitPlugins with \"") + tracker.switchKey + "\" set to 1", args,
+                     true});
+    }
+    return contract;
+}
+
 void CQRVProxyConversionPlugin::Init(const QRVProxyParams& params)
 {
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();

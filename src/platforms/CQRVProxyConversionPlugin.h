@@ -4,6 +4,7 @@
 #define QRVPROXY_PLATFORMS_CQRVPROXYCONVERSIONPLUGIN_H
 
 #include "core/QRVProxyParams.h"
+#include "jni/QRVProxyJavaContract.h"
 
 namespace QRVProxy {
 
@@ -14,6 +15,8 @@ public:
 
     // A tracker runs only when its switch reads exactly 1; every call repeats the work.
     static void Init(const QRVProxyParams& params);
+    // Every tracker's call.
+    static JavaContract JavaCalls();
 };
 
 }  // namespace QRVProxy

@@ -4,6 +4,7 @@
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
+#include "platforms/CQRVProxyPluginFunmobi.h"
 #include "server/QRVProxyNumbers.h"
 
 namespace QRVProxy {
@@ -130,6 +131,48 @@ void CQRVProxyFunmobiPlatformDelegate::Statistic(const std::string& name, const 
 IQRVProxyFunmobiPlatformDelegate* __createFunmobiPlugin(CQRVProxyPluginFunmobi* plugin)
 {
     return new CQRVProxyFunmobiPlatformDelegate(plugin, NewPinnedJavaObject(kMediator));
+}
+
+JavaContract CQRVProxyPluginFunmobi::JavaCalls() const
+{
+    const char* const loginAnswer =
+        "log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word); on failure nativeOnLoginFail()";
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
+        {"SendInitMessageToHandler", kInitSignature, JavaMemberKind::Static, "QRVProxyUtil::InitPlugins",
+         {"\"funmobi_login_url\"", "\"funmobi_login_account\"", "\"funmobi_login_password\"",
+          "\"funmobi_login_channel\"", "\"funmobi_sku_gas\"", "\"funmobi_rc_request\"",
+          "\"funmobi_is_googleplay\"", "\"funmobi_iab_public_key\"", "\"funmobi_track_id\"",
+          "\"funmobi_track_key\"", "1 when the orientation is 1, else 0"},
+         true, "initialise the SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"},
+        {"SendShareMessafeToHandler", kFeedShareSignature, JavaMemberKind::Static,
+         "QRVProxyUtil::CallFunmobiPlugin with \"facebook_share\"",
+         {"\"funmobi_share_link\"", "\"funmobi_share_appname\"", "\"funmobi_share_desc\"",
+          "\"funmobi_share_name\"", "\"funmobi_share_caption\"", "\"funmobi_share_place\"",
+          "\"funmobi_share_pic\""}},
+        {"SendFriendShareToHandler", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+         "QRVProxyUtil::CallFunmobiPlugin with \"funmobi_share\"", {"\"funmobi_share_info\""}},
+        {"SendLoginMessageToHandler", "()V", JavaMemberKind::Static, "\"event_login\"", {}, false, loginAnswer},
+        {"SendLogoutMessageToHandler", "()V", JavaMemberKind::Static, "\"event_logout\"", {}, false,
+         "log out, then call QRVProxyJniMethod.nativeOnUserLogout()"},
+        {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
+         "return whether an account is logged in"},
+        {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static, "\"event_switch_account\"", {}, false,
+         loginAnswer},
+        {"SendPayForProductMessageToHandler", kPaySignature, JavaMemberKind::Static, "\"event_pay\"",
+         {"the product id", "the product name", "the server id", "the role id", "the role name",
+          "the price in whole RMB", "empty text"},
+         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
+        {"sdkQuit", "()V", JavaMemberKind::Static, "\"event_key_back_clicked\"", {}, false,
+         "show the exit dialog; on leaving call QRVProxyJniMethod.nativeOnExitGame()"},
+        {"SendStatisticMessageToHandler", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_statistic\"",
+         {"the statistic event's name"}},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

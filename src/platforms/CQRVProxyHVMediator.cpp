@@ -130,6 +130,56 @@ void CQRVProxyHVMediator::PublishWish(const std::string& serial) const
                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", serial, "", "");
 }
 
+void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const char* initSignature,
+                                       const std::vector<std::string>& ownTexts,
+                                       const std::vector<std::string>& getters) const
+{
+    const char* const loginAnswer =
+        "log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word); on failure nativeOnLoginFail()";
+    std::vector<std::string> initArgs = {"the Init parameter \"hv_app_id\"", "the Init parameter \"hv_app_key\"",
+                                         "the channel"};
+    initArgs.insert(initArgs.end(), ownTexts.begin(), ownTexts.end());
+    for (const char* number : {"1 when the orientation is the second, else 0", "the force-network flag",
+                               "1 for the inner network", "1 in the review state", "the platform flag",
+                               "the SDK type", "the WAP recharge flag"})
+        initArgs.emplace_back(number);
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
+        {"SendInitMessageToHandler", initSignature, JavaMemberKind::Static, "QRVProxyUtil::InitPlugins", initArgs,
+         true, "initialise the SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"},
+        {"SendLoginMessageToHandler", "()V", JavaMemberKind::Static, "\"event_login\"", {}, false, loginAnswer},
+        {"SendLogoutMessageToHandler", "()V", JavaMemberKind::Static, "\"event_logout\"", {}, false,
+         "log out, then call QRVProxyJniMethod.nativeOnUserLogout()"},
+        {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static, "\"event_switch_account\"", {}, false,
+         loginAnswer},
+        {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
+         "return whether an account is logged in"},
+        {"SendShowQAMessageToHandler", "()V", JavaMemberKind::Static, "\"event_send_qa\"", {}, true},
+        {"SendShowSendQAMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::ShowSendQA"},
+        {"SendSetExtendMessageToHandler", kFourTexts, JavaMemberKind::Static,
+         "\"event_set_extend\" without \"hv_extend\"",
+         {"\"hv_platform_token\"", "\"hv_platform_passport\"", "\"hv_platform_uuid\"", "\"hv_platform_uid\""}},
+        {"OnGameLoginFinish",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "\"event_game_login_finish\"",
+         {"the role name", "the role id", "the role level", "the server id", "the server name"}},
+        {"SetUseAppCheck", "(I)V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins, when another channel takes the payments",
+         {"1 to check the app, else 0"}},
+        {"SetForceUnUseSdkExit", "()V", JavaMemberKind::Static,
+         "QRVProxyUtil::InitPlugins, when \"zol_android_egame\" takes the payments"},
+        {"SendCallbackPublishWishMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "QRVProxyUtil::CreateOrderNoForWish",
+         {"the order serial", "empty text", "empty text"}},
+    };
+    // clang-format on
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, m_szClass, call);
+    for (const std::string& getter : getters)
+        AddJavaCall(contract, m_szClass,
+                    {getter, "()Ljava/lang/String;", JavaMemberKind::Static,
+                     "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false, "return the SDK's current value"});
+}
+
 std::string CQRVProxyHVMediator::GetText(const char* method) const
 {
     return CallStaticJava<std::string>(m_szClass, method, "()Ljava/lang/String;");

@@ -4,10 +4,12 @@
 #define QRVPROXY_PLATFORMS_CQRVPROXYHVMEDIATOR_H
 
 #include <string>
+#include <vector>
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyParams.h"
+#include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
@@ -53,6 +55,11 @@ public:
     void SendInit(const char* signature, const CQRVProxyHVInitSettings& settings, const Texts&... texts) const;
     // "" when the getter is missing or answers null.
     std::string GetText(const char* method) const;
+
+    // The calls above, on this edition's class; the init call with the
+    // edition's own texts, and the getters it reads.
+    void AddJavaCalls(JavaContract& contract, const char* initSignature, const std::vector<std::string>& ownTexts,
+                      const std::vector<std::string>& getters) const;
 
     const char* const m_szClass;
 };

@@ -8,6 +8,7 @@
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyConversionPlugin.h"
 #include "platforms/CQRVProxyHVMediator.h"
+#include "platforms/CQRVProxyPluginHV.h"
 
 namespace QRVProxy {
 
@@ -130,6 +131,36 @@ void CQRVProxyHVPlatformDelegate::Statistic(const std::string& name, const QRVPr
                                 name);
     if (found)
         AndroidLog("hv static end");
+}
+
+JavaContract CQRVProxyPluginHV::JavaCalls() const
+{
+    JavaContract contract = CQRVProxyConversionPlugin::JavaCalls();
+    kMediator.AddJavaCalls(contract,
+                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                           "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIIIIII)V",
+                           {"\"hv_app_sms_pay\"", "\"hv_game_domain\"", "\"hv_app_game_id\"",
+                            "\"hv_app_game_version\"", "\"hv_app_operator\"", "\"hv_app_debug\""},
+                           {"GetType", "GetToken", "GetUuid", "GetUid"});
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"SendShareSdkParam",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "QRVProxyUtil::InitPlugins with \"share_key\"",
+         {"\"share_key\"", "\"share_qq_id\"", "\"share_qq_key\"", "\"share_wechat_id\"",
+          "\"share_wechat_secret\""}},
+        {"SendPayForProductMessageToHandler",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFLjava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "\"event_pay\", after the game server's order (or with the one the game embeds)",
+         {"the order serial", "the product id", "the product name", "the quantity", "the price in RMB",
+          "the server id", "the player's passport"},
+         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
+        {"SendStatisticMessageToHandler", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_statistic\"",
+         {"the statistic event's name"}, true},
+    };
+    // clang-format on
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator.m_szClass, call);
+    return contract;
 }
 
 IQRVProxyHVPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV* plugin)

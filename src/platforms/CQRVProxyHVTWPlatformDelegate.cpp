@@ -5,6 +5,7 @@
 #include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyHVMediator.h"
+#include "platforms/CQRVProxyPluginHV_TW.h"
 #include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
@@ -124,6 +125,50 @@ void CQRVProxyHVTWPlatformDelegate::ShowAchievements()
 void CQRVProxyHVTWPlatformDelegate::GoogleUnLock(const std::string& achievementId)
 {
     CallStaticJava<void>(kMediator.m_szClass, "GoogleUnLock", "(Ljava/lang/String;)V", achievementId);
+}
+
+JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
+{
+    JavaContract contract;
+    kMediator.AddJavaCalls(contract,
+                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                           "Ljava/lang/String;IIIIIII)V",
+                           {"\"hv_google_key\"", "\"hv_platform_id\"", "\"hv_tw_game_code\""}, {"GetIsGoogleLogin"});
+    const char* const init = "QRVProxyUtil::InitPlugins";
+    const char* const leveled = "\"event_statistic\" named \"statistic_level_event\"";
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"setAppsflyerConversion", "(Ljava/lang/String;)V", JavaMemberKind::Static, init,
+         {"\"hv_tw_appsflyer_appkey\""}},
+        {"setPartyConversion", "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static, init,
+         {"\"hv_tw_party_appid\"", "\"hv_tw_party_appkey\""}},
+        {"SendInitParty", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, init,
+         {"\"hv_tw_party_login_id\"", "\"hv_tw_party_sigin_id\"", "\"hv_tw_party_lv_id\"",
+          "\"hv_tw_party_lv_array\""}},
+        {"SendPayForProductMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
+         JavaMemberKind::Static, "\"event_pay\", after the game server's order (also without one)",
+         {"the product id", "the product name", "the order serial (may be empty)", "the quantity",
+          "the price in RMB"},
+         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
+        {"SendSetLevelMessageToHandler", "(I)V", JavaMemberKind::Static, leveled, {"\"statistic_level\""}},
+        {"SendSetAllLevelMessageToHandler", "(I)V", JavaMemberKind::Static,
+         "\"event_statistic\" named \"statistic_all_level_event\"", {"\"statistic_level\""}, true},
+        {"setDockLocation", "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
+         "\"event_statistic\" named \"set_dock_location\"",
+         {"\"set_dock_location_x\"", "\"set_dock_location_y\""}},
+        {"setGameExit", "()V", JavaMemberKind::Static, "\"event_statistic\" named \"set_game_exit\""},
+        {"ShowLeaderboard", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_show_leaderboard\"",
+         {"the leaderboard id"}},
+        {"SendLeaderboardScore", "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
+         "\"event_send_score\"", {"the leaderboard id", "the score"}},
+        {"OpenAchievements", "()V", JavaMemberKind::Static, "\"event_show_achievements\""},
+        {"GoogleUnLock", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_google_unlock\"",
+         {"the achievement id"}},
+    };
+    // clang-format on
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator.m_szClass, call);
+    return contract;
 }
 
 IQRVProxyHVTWPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV_TW* plugin)

@@ -1,4 +1,5 @@
 #include "platforms/CQRVProxyJPushPlatformDelegate.h"
+#include "platforms/CQRVProxyPluginJPush.h"
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
@@ -38,6 +39,22 @@ IQRVProxyJPushPlatformDelegate* __createJPushPlugin(CQRVProxyPluginJPush* plugin
     // The mediator lives as long as the process; nothing needs its reference.
     NewPinnedJavaObject(kJPushMediator);
     return delegate;
+}
+
+JavaContract CQRVProxyPluginJPush::JavaCalls() const
+{
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
+        {"SendInitMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins", {}, false,
+         "start the push service; a token goes to QRVProxyJniMethod.nativeSetXGPushToken(token)"},
+        {"SendSetConfigMessageToHandler", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+         "\"event_set_extend\" named \"android_jpush\"", {"the game's push configuration text"}},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kJPushMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

@@ -2,6 +2,7 @@
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -200,6 +201,46 @@ CQRVProxyKr_GoogleplayPlatformDelegate* __createKr_GoogleplayPlugin(CQRVProxyPlu
     auto* delegate = new CQRVProxyKr_GoogleplayPlatformDelegate();
     delegate->Attach(plugin, NewPinnedJavaObject(kMediator));
     return delegate;
+}
+
+JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
+{
+    JavaContract contract = CQRVProxyChannelPluginBase::JavaCalls();
+    // Payment and statistics are the platform's own, with other arguments.
+    contract.erase(std::remove_if(contract.begin(), contract.end(),
+                                  [](const JavaCallContract& call) {
+                                      return call.method.method == "SendPayForProductMessageToHandler" ||
+                                             call.method.method == "SendStatisticMessageToHandler";
+                                  }),
+                   contract.end());
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"SendPayForProductMessageToHandler", kPaySignature, JavaMemberKind::Static,
+         "\"event_pay\", after the game server's order",
+         {"the order serial from the game server", "the product id", "the product name", "the quantity",
+          "the price in RMB", "the price in yuanbao"},
+         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
+        {"SendExtend", kTwoTexts, JavaMemberKind::Static, "\"event_set_extend\"",
+         {"the parameter \"event\"", "the parameter \"bind_type\" for \"bind\", else empty text"}},
+        {"SetSDKGameLoginInfo", kGameLoginInfoSignature, JavaMemberKind::Static,
+         "\"event_set_extend\" with \"event\" \"game_login_info\"",
+         {"the SDK user id", "the SDK passport", "the SDK session id", "the server id", "the support page URL"},
+         true},
+        {"ShowLeaderboard", kOneText, JavaMemberKind::Static, "\"event_show_leaderboard\"", {"the leaderboard id"}},
+        {"SendLeaderboardScore", kTwoTexts, JavaMemberKind::Static, "\"event_send_score\"",
+         {"the leaderboard id", "the score"}},
+        {"OpenAchievements", "()V", JavaMemberKind::Static, "\"event_show_achievements\""},
+        {"GoogleUnLock", kOneText, JavaMemberKind::Static, "\"event_google_unlock\"", {"the achievement id"}},
+        {"updateSDKGameInfo", kThreeTexts, JavaMemberKind::Static, "\"event_transaction_init\"",
+         {"the role id", "the role name", "the server name"}, true},
+        {"SendShowQA", "()V", JavaMemberKind::Static, "\"event_send_qa\""},
+        {"sendAnalyticsAction", kThreeTexts, JavaMemberKind::Static, "\"event_statistic\"",
+         {"the parameter \"analytics_type\"", "the parameter \"analytics_name\"",
+          "the parameter \"analytics_value\""}},
+    };
+    // clang-format on
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

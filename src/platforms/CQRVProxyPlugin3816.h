@@ -17,6 +17,7 @@ class CQRVProxyPlugin3816 : public CQRVProxyPlugin,
                             public IQRVProxyADPluginProtocol,
                             public IQRVProxyBlogPluginProtocol {
 public:
+    JavaContract JavaCalls() const override;
     ~CQRVProxyPlugin3816() override;
     void Init(const QRVProxyParams& params) override;
     void SetPlatformDelegate() override;

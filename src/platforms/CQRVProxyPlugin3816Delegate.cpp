@@ -5,6 +5,7 @@
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaRecord.h"
 #include "jni/QRVProxyJniCall.h"
+#include "platforms/CQRVProxyPlugin3816.h"
 
 namespace QRVProxy {
 
@@ -142,6 +143,48 @@ void CQRVProxyPlugin3816Delegate::ShowExitActivity()
 void CQRVProxyPlugin3816Delegate::ShowQA()
 {
     SendMessage(kCustomer);
+}
+
+JavaContract CQRVProxyPlugin3816::JavaCalls() const
+{
+    const char* const message = "(I)V";
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
+        {"SendMessageToHandler", message, JavaMemberKind::Instance,
+         "Init (0), \"event_login\" and ShowLoginActivity (1), DenyAutoLogon (3), ShowCustomerActivity and "
+         "\"event_send_qa\" (4), \"event_switch_account\" (7)",
+         {"the message code: 0 init, 1 login, 3 deny auto logon, 4 customer service, 7 exit"}, true,
+         "for 1: log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word)"},
+        {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
+         "return whether an account is logged in"},
+        {"SendNewPayMessage", "(Ljava/lang/String;)V", JavaMemberKind::Instance, "\"event_pay\"",
+         {"the product name"}, false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
+        {"SendPayMessage", "(Ljava/lang/Object;I)V", JavaMemberKind::Instance, "CQRVProxyPlugin3816::Pay",
+         {"a com.tavixsdk.pt3816.ProductInfo", "the message code 2"}, false,
+         "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
+        {"SendInitGameInfoMessage", "(Ljava/lang/Object;I)V", JavaMemberKind::Instance,
+         "CQRVProxyPlugin3816::InitGameInfo", {"a com.tavixsdk.pt3816.GameInfo", "the message code 5"}},
+        {"InvokeOpenMessage", "(Ljava/lang/String;)V", JavaMemberKind::Instance,
+         "\"event_share\" and CQRVProxyPlugin3816::ShareFacebook", {"the share text"}},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator, call);
+    const auto addRecord = [&contract](const char* className, const char* trigger,
+                                       const std::vector<std::pair<const char*, const char*>>& fields) {
+        AddJavaCall(contract, className, {"<init>", "()V", JavaMemberKind::Constructor, trigger});
+        for (const auto& [name, type] : fields)
+            AddJavaCall(contract, className, {name, type, JavaMemberKind::Field, trigger});
+    };
+    const char* const text = "Ljava/lang/String;";
+    addRecord(kProductInfo, "CQRVProxyPlugin3816::Pay",
+              {{"strServerId", text}, {"strOrderId", text}, {"strMac", text}, {"strImei", text},
+               {"strChannel", text}, {"strProductId", text}, {"strProductName", text}, {"strPrivateStr", text},
+               {"nMoney", "I"}, {"nCount", "I"}});
+    addRecord(kGameInfo, "CQRVProxyPlugin3816::InitGameInfo",
+              {{"strRoleId", text}, {"strRoleName", text}, {"strServerId", text}});
+    return contract;
 }
 
 }  // namespace QRVProxy

@@ -17,6 +17,7 @@ class CQRVProxyPluginFunmobi : public CQRVProxyPlugin,
                                public IQRVProxyIAPPluginProtocol,
                                public IQRVProxyStatisticPluginProtocol {
 public:
+    JavaContract JavaCalls() const override;
     CQRVProxyPluginFunmobi() = default;
     ~CQRVProxyPluginFunmobi() override;
     CQRVProxyPluginFunmobi(const CQRVProxyPluginFunmobi&) = delete;

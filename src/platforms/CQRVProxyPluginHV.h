@@ -9,6 +9,7 @@ namespace QRVProxy {
 
 class CQRVProxyPluginHV : public CQRVProxyHVPluginBase<IQRVProxyHVPlatformDelegate> {
 public:
+    JavaContract JavaCalls() const override;
     // Creates the delegate once; a second call keeps it.
     void SetPlatformDelegate() override;
 };

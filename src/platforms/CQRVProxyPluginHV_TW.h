@@ -11,6 +11,7 @@ namespace QRVProxy {
 
 class CQRVProxyPluginHV_TW : public CQRVProxyHVPluginBase<IQRVProxyHVTWPlatformDelegate> {
 public:
+    JavaContract JavaCalls() const override;
     // Creates the delegate once; a second call keeps it.
     void SetPlatformDelegate() override;
 

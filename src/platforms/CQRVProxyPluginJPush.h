@@ -18,6 +18,7 @@ public:
 
 class CQRVProxyPluginJPush : public CQRVProxyPlugin {
 public:
+    JavaContract JavaCalls() const override;
     ~CQRVProxyPluginJPush() override;
     void Init(const QRVProxyParams& params) override;
     void SetPlatformDelegate() override;

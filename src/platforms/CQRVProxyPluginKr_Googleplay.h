@@ -14,6 +14,8 @@ namespace QRVProxy {
 class CQRVProxyPluginKr_Googleplay
     : public CQRVProxyChannelPlugin<ChannelAccount, ChannelIAP, IQRVProxyQAPluginProtocol, ChannelStatistic> {
 public:
+    // The family's calls with the platform's own payment, statistic and extras.
+    JavaContract JavaCalls() const override;
     CQRVProxyPluginKr_Googleplay();
 
     virtual void ShowLeaderBoard(const std::string& leaderboardId);

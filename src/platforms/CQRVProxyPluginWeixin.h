@@ -24,6 +24,7 @@ class CQRVProxyPluginWeixin : public CQRVProxyShareDelegatePlugin<CQRVProxyPlugi
                                                                   __createWeixinPlugin, kChannelTwIosFunmobiFacebook>,
                               public CQRVProxyShareKeys {
 public:
+    JavaContract JavaCalls() const override;
     void Init(const QRVProxyParams& params) override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const QRVProxyParams& params) override;

@@ -18,6 +18,7 @@ public:
 
 class CQRVProxyPluginXGPush : public CQRVProxyPlugin {
 public:
+    JavaContract JavaCalls() const override;
     ~CQRVProxyPluginXGPush() override;
     void Init(const QRVProxyParams& params) override;
     void SetPlatformDelegate() override;

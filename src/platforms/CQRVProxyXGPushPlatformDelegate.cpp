@@ -1,4 +1,5 @@
 #include "platforms/CQRVProxyXGPushPlatformDelegate.h"
+#include "platforms/CQRVProxyPluginXGPush.h"
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
@@ -38,6 +39,21 @@ IQRVProxyXGPushPlatformDelegate* __createXGPushPlugin(CQRVProxyPluginXGPush* plu
     // The mediator lives as long as the process; nothing needs its reference.
     NewPinnedJavaObject(kXGPushMediator);
     return delegate;
+}
+
+JavaContract CQRVProxyPluginXGPush::JavaCalls() const
+{
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
+        {"RegisterXGPush", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_game_login_finish\"",
+         {"the alias: operator id, \"_\", passport"}, false,
+         "register for pushes; a token goes to QRVProxyJniMethod.nativeSetXGPushToken(token)"},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kXGPushMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

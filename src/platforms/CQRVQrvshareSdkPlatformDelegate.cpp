@@ -1,4 +1,5 @@
 #include "platforms/CQRVQrvshareSdkPlatformDelegate.h"
+#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyLog.h"
@@ -47,6 +48,27 @@ void CQRVQrvshareSdkPlatformDelegate::Share(const std::string& title, const std:
 IQRVQrvshareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginQrvshareSdk*)
 {
     return NewShareKitDelegate<CQRVQrvshareSdkPlatformDelegate>(kShareMediator);
+}
+
+JavaContract CQRVProxyBlogPluginQrvshareSdk::JavaCalls() const
+{
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"getQRVShareSdkSocialsdk", "()Ljava/lang/Object;", JavaMemberKind::Static, "the first Init of the plugin",
+         {}, true, "return the one mediator object"},
+        {"RegisterPlatfrom", kRegisterSignature, JavaMemberKind::Static,
+         "QRVProxyUtil::InitPlugins with \"android_qrvshare\" registered", {"the QQ app id", "the WeChat app id"},
+         true},
+        {"ShareInfo",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "\"event_share\"",
+         {"the share title", "the summary", "the image path", "the URL", "the WeChat flag"}, false,
+         "share, then call QRVProxyJniMethod.nativeShareResult()"},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kShareMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

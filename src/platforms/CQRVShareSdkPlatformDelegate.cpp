@@ -1,4 +1,5 @@
 #include "platforms/CQRVShareSdkPlatformDelegate.h"
+#include "platforms/CQRVProxyBlogPluginShareSdk.h"
 
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyLog.h"
@@ -45,6 +46,29 @@ void CQRVShareSdkPlatformDelegate::Share(const std::string& content, const std::
 IQRVShareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginShareSdk*)
 {
     return NewShareKitDelegate<CQRVShareSdkPlatformDelegate>(kShareSdkMediator);
+}
+
+JavaContract CQRVProxyBlogPluginShareSdk::JavaCalls() const
+{
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"getQRVShareSdkSocialsdk", "()Ljava/lang/Object;", JavaMemberKind::Static, "the first Init of the plugin",
+         {}, true, "return the one mediator object"},
+        {"InvokeInit", kInvokeInitSignature, JavaMemberKind::Static,
+         "QRVProxyUtil::InitPlugins with \"android_sharesdk\" registered",
+         {"the app key", "the QQ id", "the QQ key", "the WeChat id", "the WeChat secret", "the Sina Weibo key",
+          "the Sina Weibo secret", "the Tencent Weibo key", "the Tencent Weibo secret", "the redirect URL",
+          "the QQ sort", "the QZone sort", "the WeChat sort", "the WeChat moments sort", "the short message sort",
+          "the Sina Weibo sort", "the Tencent Weibo sort"},
+         true},
+        {"InvokeShare", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "\"event_share\"", {"the share text", "the image path", "the URL", "the WeChat flag"},
+         false, "share, then call QRVProxyJniMethod.nativeShareResult()"},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kShareSdkMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

@@ -1,4 +1,5 @@
 #include "platforms/CQRVUMengBlogPlatformDelegate.h"
+#include "platforms/CQRVProxyBlogPluginUMeng.h"
 
 #include "jni/QRVProxyJniCall.h"
 
@@ -26,6 +27,22 @@ IQRVUMengBlogPlatformDelegate* __createBlogPlugin(CQRVProxyBlogPluginUMeng*)
     // The mediator lives as long as the process; its methods are static.
     PinStaticJavaObject(kUmengMediator, "getQRVUmengSocialsdk");
     return delegate;
+}
+
+JavaContract CQRVProxyBlogPluginUMeng::JavaCalls() const
+{
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"getQRVUmengSocialsdk", "()Ljava/lang/Object;", JavaMemberKind::Static, "the first Init of the plugin", {},
+         true, "return the one mediator object"},
+        {"InvokeInitMessage", "()V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins"},
+        {"InvokeOpenMessage", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_share\"",
+         {"the share text"}, false, "share, then call QRVProxyJniMethod.nativeShareResult()"},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kUmengMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

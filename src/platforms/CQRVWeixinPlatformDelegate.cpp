@@ -1,4 +1,5 @@
 #include "platforms/CQRVWeixinPlatformDelegate.h"
+#include "platforms/CQRVProxyPluginWeixin.h"
 
 #include "jni/QRVProxyJniCall.h"
 
@@ -27,6 +28,22 @@ IQRVWeixinPlatformDelegate* __createWeixinPlugin(CQRVProxyPluginWeixin*)
     // The mediator lives as long as the process; its methods are static.
     NewPinnedJavaObject(kWechatMediator);
     return delegate;
+}
+
+JavaContract CQRVProxyPluginWeixin::JavaCalls() const
+{
+    // clang-format off
+    const JavaMethodContract calls[] = {
+        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
+        {"SendInitMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins"},
+        {"SendShareMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         JavaMemberKind::Static, "\"event_share\"", {"the share text", "the image path", "the URL"}, false,
+         "share, then call QRVProxyJniMethod.nativeShareResult()"},
+    };
+    // clang-format on
+    JavaContract contract;
+    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kWechatMediator, call);
+    return contract;
 }
 
 }  // namespace QRVProxy

@@ -3,6 +3,7 @@
 #define QRVPROXY_PLUGIN_CQRVPROXYCREATEPLUGIN_H
 
 #include <string>
+#include <vector>
 
 #include "core/CSingleT.h"
 #include "plugin/QRVProxyPluginProtocols.h"
@@ -16,6 +17,12 @@ public:
     // A new plugin for the id, owned by the caller, or null for an id that
     // names no plugin class.
     IQRVProxyPluginProtocol* CreatePlugin(const std::string& id);
+
+    // The same without the factory's log lines, for a caller that only asks
+    // about the plugin.
+    static IQRVProxyPluginProtocol* NewPlugin(const std::string& id);
+    // Every id that creates a plugin, in order.
+    static std::vector<std::string> ChannelIds();
 };
 
 }  // namespace QRVProxy

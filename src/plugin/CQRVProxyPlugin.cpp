@@ -40,4 +40,9 @@ void CQRVProxyPlugin::SetPluginName(const std::string& name)
     m_strPluginName = name;
 }
 
+JavaContract CQRVProxyPlugin::JavaCalls() const
+{
+    return {};
+}
+
 }  // namespace QRVProxy

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "jni/QRVProxyJavaContract.h"
 #include "plugin/QRVProxyPluginProtocols.h"
 
 namespace QRVProxy {
@@ -22,6 +23,8 @@ public:
     virtual void SetPlatformDelegate();
     virtual bool IsSelfUpdate();
     virtual void SetPluginName(const std::string& name);
+    // Every Java call the plugin can make; none for a plugin that reaches no Java.
+    virtual JavaContract JavaCalls() const;
 
     std::string m_strPluginName;
     bool m_bDebugMode = false;

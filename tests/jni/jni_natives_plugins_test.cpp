@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/QRVProxyAndroidChannels.h"
+#include "channels/QRVProxyChannelSpecials.h"
 #include "jni/NativesFixture.h"
 
 using QRVProxy::QRVProxyUtil;

@@ -1,0 +1,10 @@
+# Compiles the simulated mediators in DIR/src against CLASSPATH into OUTPUT.
+file(GLOB_RECURSE sources ${DIR}/src/*.java)
+execute_process(COMMAND ${JAVAC} --release 8 -cp ${CLASSPATH} -d ${DIR}/classes ${sources} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the simulated mediators do not compile")
+endif()
+execute_process(COMMAND ${JAR} cf ${OUTPUT} -C ${DIR}/classes . RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the simulated mediators' jar could not be made")
+endif()

@@ -1,0 +1,25 @@
+// The channel as the library states it, before the session: whether the
+// library knows the id, whether it has an Android mediator, and whether the
+// mediators on the classpath match the contract (the conformance report).
+#ifndef QRVPROXY_EXAMPLES_SANDBOX_CONTRACT_CHECK_H
+#define QRVPROXY_EXAMPLES_SANDBOX_CONTRACT_CHECK_H
+
+#include <string>
+
+#include "session_check.h"
+
+namespace QRVProxy {
+namespace Sandbox {
+
+enum class ChannelStatus { Unknown, NoAndroidMediator, Conforms, DoesNotConform, NotChecked };
+
+// Runs qrvproxy-contract and the conformance check over the classpath and
+// prints what they found; the contract's check list goes to listPath. flow
+// gets what the contract says the channel's SDK answers.
+ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& listPath,
+                           ChannelFlow& flow);
+
+}  // namespace Sandbox
+}  // namespace QRVProxy
+
+#endif

@@ -1,0 +1,15 @@
+# Runs qrvproxy-contract with ARGS and compares what it prints with FILE, or
+# with WRITE=ON writes it there. Used by the tests and the contract_files target.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${TOOL} ${args} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "qrvproxy-contract ${ARGS} failed: ${result}")
+endif()
+if(WRITE)
+  file(WRITE ${FILE} "${output}")
+  return()
+endif()
+file(READ ${FILE} expected)
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "${FILE} is stale; rebuild it with: cmake --build <build dir> --target contract_files")
+endif()
