@@ -7,6 +7,7 @@
 #include "channels/QRVProxyChannelSpecials.h"
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "server/QRVProxyOrderRows.h"
 
 using namespace QRVProxy;
 
@@ -19,11 +20,6 @@ bool Reply(const std::string&, const std::string&, std::string& reply)
     reply = g_reply;
     return true;
 }
-
-const char* const kChannelKeys[] = {
-    "", "zol_android_360", "zol_android_jinli", "zol_android_joloplay", "zol_android_xmwan", "zol_android_egame2",
-    "zol_android_coolpad2", "zol_android_vivo", "zol_android_meizu", "zol_ios_haima3", "zol_android_tx",
-};
 
 // Payment and account plugins of the channels whose replies fill plugin fields.
 void Start()
@@ -43,9 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)started;
     if (size == 0)
         return 0;
-    const char* key = kChannelKeys[data[0] % (sizeof(kChannelKeys) / sizeof(kChannelKeys[0]))];
+    std::size_t count = 0;
+    const OrderRow* rows = OrderRows(count);
+    const OrderRow& row = rows[data[0] % count];
     g_reply.assign(reinterpret_cast<const char*>(data + 1), size - 1);
-    QRVProxyUtil::QueryProductOrder(6.5f, 65.0f, "gem", 2, "Gems", key);
+    // A key that orders nothing of itself still has its reply read when passed on.
+    if (row.ext != nullptr)
+        QRVProxyUtil::QueryProductOrder(6.5f, 65.0f, "gem", 2, "Gems", row.key);
+    else
+        QRVProxyUtil::QueryProductToolsOrder(6.5f, 65.0f, "gem", 2, "Gems", "", row.key);
     QRVProxyUtil::QueryProductAppSotreOrder(1, "KR");
     return 0;
 }

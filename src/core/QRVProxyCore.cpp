@@ -297,4 +297,9 @@ void QRVProxyCore::Log(const std::string& text)
     AndroidLog(text.c_str());
 }
 
+void QRVProxyCore::Log(const char* prefix, const std::string& text)
+{
+    AndroidLog(prefix, text);
+}
+
 }  // namespace QRVProxy

@@ -68,6 +68,8 @@ public:
     std::string ReadValue(const std::string& key);
     void HandleGameLogin(const std::string& text);
     void Log(const std::string& text);
+    // The line prefix + text, composed without a new string.
+    void Log(const char* prefix, const std::string& text);
 
     std::string m_strServicePath;
     std::string m_strOprID;

@@ -44,4 +44,13 @@ void AndroidLogError(const std::string& text)
     __android_log_write(ANDROID_LOG_ERROR, kTag, text.c_str());
 }
 
+void AndroidLog(const char* prefix, const std::string& text)
+{
+    // Kept per thread, so a line costs no allocation once the buffer has grown.
+    thread_local std::string line;
+    line.assign(prefix);
+    line += text;
+    AndroidLog(line.c_str());
+}
+
 }  // namespace QRVProxy

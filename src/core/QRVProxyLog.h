@@ -8,6 +8,8 @@
 namespace QRVProxy {
 
 void AndroidLog(const char* text);
+// The line prefix + text, composed in a buffer the thread keeps.
+void AndroidLog(const char* prefix, const std::string& text);
 
 // A fault of the app's integration. The first time a line is seen it is
 // written; the same line later is not, so a loop cannot flood the log.

@@ -5,8 +5,6 @@
 #include <json/json.h>
 
 #include <cstdlib>
-#include <exception>
-#include <memory>
 #include <string>
 
 #include "core/CSingleT.h"
@@ -16,6 +14,7 @@
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "server/QRVProxyJson.h"
 
 namespace QRVProxy {
 
@@ -65,23 +64,10 @@ bool HasAccountPlugin()
     return CQRVProxyPluginManager::Instance()->m_pAccountPlugin != nullptr;
 }
 
+// JsonCpp's default reading: text after the object is ignored.
 bool ParseMessage(const std::string& message, Json::Value& root)
 {
-    static const Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        return reader->parse(message.data(), message.data() + message.size(), &root, &errors) && root.isObject();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// A member as text; absent or not a string reads as "".
-std::string Member(const Json::Value& root, const char* name)
-{
-    const Json::Value& value = root[name];
-    return value.isString() ? value.asString() : std::string();
+    return ParseJson(message.data(), message.data() + message.size(), JsonText::Prefix, root) && root.isObject();
 }
 
 // The message as it may be logged: without its token.
@@ -96,25 +82,25 @@ std::string LoggedMessage(const Json::Value& root)
 
 void Dispatch(NRPSDKCallback* callback, const Json::Value& root)
 {
-    const std::string action = Member(root, "action");
+    const std::string action = JsonString(root, "action");
     if (action == "1001") {
-        callback->NRPLoginSucceed(Member(root, "nickname").c_str(), Member(root, "token").c_str(),
-                                  Member(root, "headurl").c_str(), std::atoi(Member(root, "sex").c_str()));
+        callback->NRPLoginSucceed(JsonString(root, "nickname").c_str(), JsonString(root, "token").c_str(),
+                                  JsonString(root, "headurl").c_str(), std::atoi(JsonString(root, "sex").c_str()));
     } else if (action == "1002" || action == "1005") {
         // Accepted and ignored.
     } else if (action == "1003") {
         callback->NRPLogoutSucceed();
     } else if (action == "1004") {
-        callback->NRPPayResult(Member(root, "token").c_str(), Member(root, "friendouorderid").c_str(),
-                               Member(root, "orderid").c_str(), Member(root, "moneyNum").c_str(),
-                               Member(root, "paytype").c_str(), Member(root, "result").c_str(),
-                               Member(root, "customparam").c_str());
+        callback->NRPPayResult(JsonString(root, "token").c_str(), JsonString(root, "friendouorderid").c_str(),
+                               JsonString(root, "orderid").c_str(), JsonString(root, "moneyNum").c_str(),
+                               JsonString(root, "paytype").c_str(), JsonString(root, "result").c_str(),
+                               JsonString(root, "customparam").c_str());
     } else if (action == "1006") {
         callback->NRPSDKDidOpened();
     } else if (action == "1007") {
         callback->NRPSDKDidClosed();
     } else if (action == "1008") {
-        callback->NRPErrorTip(Member(root, "errortip").c_str());
+        callback->NRPErrorTip(JsonString(root, "errortip").c_str());
     } else if (action == "1009") {
         callback->NRPLoginDidCanceled();
     } else if (action == "1010") {
@@ -126,7 +112,7 @@ void Dispatch(NRPSDKCallback* callback, const Json::Value& root)
     } else if (action == "1013") {
         callback->NRPLogoutFailed();
     } else if (action == "1014") {
-        callback->NRPNicknameDidChanged(Member(root, "name").c_str());
+        callback->NRPNicknameDidChanged(JsonString(root, "name").c_str());
     } else {
         TaggedLog("SDKCallbackError", "Have no this callback !");
     }

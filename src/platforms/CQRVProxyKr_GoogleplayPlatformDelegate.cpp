@@ -1,19 +1,15 @@
 #include "platforms/CQRVProxyKr_GoogleplayPlatformDelegate.h"
 
-#include <json/reader.h>
-
 #include <algorithm>
-#include <exception>
-#include <memory>
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginKr_Googleplay.h"
-#include "server/QRVProxyOrderReply.h"
+#include "server/QRVProxyJson.h"
+#include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {
 
@@ -45,33 +41,20 @@ bool HasMethod(const char* method, const char* signature)
     return HasStaticJavaMethod(kMediator, method, signature);
 }
 
-// Any JSON value; text after it makes the whole text no JSON, as for the
-// order replies.
-bool ParseJson(const std::string& text, Json::Value& root)
-{
-    static const Json::CharReaderBuilder builder = [] {
-        Json::CharReaderBuilder strict;
-        strict["failIfExtra"] = true;
-        return strict;
-    }();
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    // The reader throws for nesting beyond its limit; that too is no JSON here.
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // The game server's support page. The path parts are percent-encoded so that
 // none can start a query or a fragment; the address stays as every
 // game-server request uses it, since it may carry a port.
 std::string SupportUrl()
 {
     const QRVProxyCore* core = Core();
-    return "http://" + core->m_strServerAddr + "/" + QRVProxyUtil::UrlEncode(core->m_strAppName) + "/" +
-           QRVProxyUtil::UrlEncode(core->m_strServicePath) + "/support.do";
+    std::string url;
+    AppendServerAddress(url, core->m_strServerAddr);
+    url += '/';
+    AppendUrlEncoded(url, core->m_strAppName);
+    url += '/';
+    AppendUrlEncoded(url, core->m_strServicePath);
+    url += "/support.do";
+    return url;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
+#include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {
 
@@ -14,8 +14,16 @@ const char* const kRegisterConnName = "XG_CONN_NAME";
 // Encoded, so that neither value can add or override a parameter.
 std::string RegisterUrl(const QRVProxyCore& core, const std::string& token)
 {
-    return core.m_strPushAddr + "/rest/" + core.m_strAppName + "/" + core.m_strServicePath + "/register.do?" +
-           "deviceToken=" + QRVProxyUtil::UrlEncode(token) + "&" + "mac=" + QRVProxyUtil::UrlEncode(core.m_strMac);
+    std::string url;
+    AppendServerAddress(url, core.m_strPushAddr);
+    url += "/rest/";
+    url += core.m_strAppName;
+    url += '/';
+    url += core.m_strServicePath;
+    url += "/register.do?";
+    AppendUrlParam(url, "deviceToken=", token);
+    AppendUrlParam(url, "&mac=", core.m_strMac);
+    return url;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {
 
@@ -20,21 +21,24 @@ bool IsMakerPlatform(const std::string& name)
     return name == kChannelZolAndroid || name == kChannelZolIos;
 }
 
-std::string Param(const char* name, const std::string& value)
-{
-    return name + QRVProxyUtil::UrlEncode(value);
-}
-
-// "http://<server>/<app>/<service>/login.do?" + query; the server id
-// parameter starts the query as sidPrefix ("&pSID=" or "pSID=").
+// "<server>/<app>/<service>/login.do?" + query; the server id parameter
+// starts the query as sidPrefix ("&pSID=" or "pSID=").
 std::string LoginUrl(const QRVProxyCore& core, const char* sidPrefix, const std::string& serverId,
                      const std::string& port, const std::string& word)
 {
-    return "http://" + core.m_strServerAddr + "/" + core.m_strAppName + "/" + core.m_strServicePath +
-           "/login.do?" + Param(sidPrefix, serverId) + Param("&pPort=", port) + Param("&pWord=", word) +
-           Param("&pDevice=", core.m_strDevice) + Param("&pMac=", core.m_strMac) +
-           Param("&pModel=", core.m_strModel) + Param("&pVer=", core.m_strVersion) +
-           Param("&pChannel=", core.m_strChannel) + "&pExt=";
+    std::string url;
+    url.reserve(256);
+    AppendGameServerUrl(url, core, "login.do?");
+    AppendUrlParam(url, sidPrefix, serverId);
+    AppendUrlParam(url, "&pPort=", port);
+    AppendUrlParam(url, "&pWord=", word);
+    AppendUrlParam(url, "&pDevice=", core.m_strDevice);
+    AppendUrlParam(url, "&pMac=", core.m_strMac);
+    AppendUrlParam(url, "&pModel=", core.m_strModel);
+    AppendUrlParam(url, "&pVer=", core.m_strVersion);
+    AppendUrlParam(url, "&pChannel=", core.m_strChannel);
+    url += "&pExt=";
+    return url;
 }
 
 }  // namespace

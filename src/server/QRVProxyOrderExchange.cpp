@@ -2,16 +2,15 @@
 // ("imprestIOS.do") with the game server. Every value sent is
 // percent-encoded, so no product name, role name or receipt can add or
 // override a parameter.
-#include <json/json.h>
-
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "server/QRVProxyNumbers.h"
-#include "server/QRVProxyOrderReply.h"
-#include "server/QRVProxyStringUtil.h"
+#include "server/QRVProxyJson.h"
+#include "server/QRVProxyOrderRows.h"
+#include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {
 
@@ -29,14 +28,57 @@ bool HasPaymentPlugin()
     return dynamic_cast<IQRVProxyPluginProtocol*>(CQRVProxyPluginManager::Instance()->m_pIAPPlugin) != nullptr;
 }
 
-std::string Param(const char* name, const std::string& value)
+const std::string kNoChannel;
+
+// The "createOrder.do" request and its reply, once a payment plugin is known.
+std::string CreateOrder(QRVProxyCore& core, const OrderProduct& product, float priceYuanbao, const std::string& ext,
+                        const std::string& channel)
 {
-    return name + QRVProxyUtil::UrlEncode(value);
+    const OrderRow* row = FindOrderRow(channel);
+    std::string url;
+    url.reserve(320 + ext.size());
+    AppendGameServerUrl(url, core, "createOrder.do?");
+    AppendUrlParam(url, "pSID=", core.m_strServerID);
+    AppendUrlParam(url, "&roleid=", core.m_strRoleID);
+    AppendUrlParam(url, "&rolename=", core.m_strRoleName);
+    AppendUrlParam(url, "&passport=", core.m_strPassport);
+    AppendUrlParam(url, "&channel=", core.m_strChannel);
+    AppendUrlParam(url, "&cash=", TruncateToInt(product.priceRmb));
+    AppendUrlParam(url, "&money=", TruncateToInt(priceYuanbao));
+    AppendUrlParam(url, "&item=", product.productId);
+    if (row != nullptr && row->sendsItemName)
+        AppendUrlParam(url, "&itemname=", product.productName);
+    AppendUrlParam(url, "&itemnum=", product.quantity);
+    AppendUrlParam(url, "&device=", core.m_strDevice);
+    AppendUrlParam(url, "&mac=", core.m_strMac);
+    AppendUrlParam(url, "&model=", core.m_strModel);
+    AppendUrlParam(url, "&ext=", ext);
+
+    std::string reply;
+    core.GetStringSync(kConnOrder, url, reply);
+    Json::Value root;
+    if (!ParseJsonObject(reply, root))
+        return std::string();
+
+    const std::string code = JsonString(root, "code");
+    std::string serial = JsonString(root, "obj");
+    if (row != nullptr && row->readReply != nullptr)
+        row->readReply(root, JsonObject(root, "ext"), serial);
+
+    if (code == "0" || (row != nullptr && row->keepsSerialOnError))
+        return serial;
+    core.Log("fail to create order, errorCode:", code);
+    core.ShowNotification(JsonString(root, "msg"));
+    if (code == "1625")
+        core.OnProxyToGameEvent(kEventStatusOverdue, "qh360_android");
+    return std::string();
 }
 
-std::string ServerUrl(const QRVProxyCore& core, const char* endpoint)
+// The key's row, when it orders of itself.
+const OrderRow* OrderingRow(const std::string& channelKey)
 {
-    return "http://" + core.m_strServerAddr + "/" + core.m_strAppName + "/" + core.m_strServicePath + "/" + endpoint;
+    const OrderRow* row = FindOrderRow(channelKey);
+    return row != nullptr && row->ext != nullptr ? row : nullptr;
 }
 
 }  // namespace
@@ -47,8 +89,17 @@ std::string QRVProxyUtil::QueryProductOrder(float priceRmb, float priceYuanbao, 
 {
     if (!HasPaymentPlugin())
         return std::string();
-    std::string serial = GetQueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, channelKey);
-    Core()->Log("QueryProductOrder = " + OrderSerialForLog(channelKey, serial));
+    // GetQueryProductOrder's steps, without asking for the payment plugin again.
+    QRVProxyCore* core = Core();
+    std::string serial;
+    if (const OrderRow* row = OrderingRow(channelKey)) {
+        const OrderProduct product{priceRmb, productId, quantity, productName};
+        const std::string ext = row->ext(product);
+        const std::string& channel = row->passesChannel ? row->key : kNoChannel;
+        core->Log("xmwan start query name : ", channel);
+        serial = CreateOrder(*core, product, priceYuanbao, ext, channel);
+    }
+    core->Log("QueryProductOrder = ", OrderSerialForLog(FindOrderRow(channelKey), serial));
     return serial;
 }
 
@@ -56,11 +107,12 @@ std::string QRVProxyUtil::GetQueryProductOrder(float priceRmb, float priceYuanba
                                                int quantity, const std::string& productName,
                                                const std::string& channelKey)
 {
-    OrderRequestExtras extras;
-    if (!OrderExtrasFor(channelKey, priceRmb, productId, quantity, productName, extras))
+    const OrderRow* row = OrderingRow(channelKey);
+    if (row == nullptr)
         return std::string();
-    return QueryProductToolsOrder(priceRmb, priceYuanbao, productId, quantity, productName, extras.strExt,
-                                  extras.strChannel);
+    const std::string ext = row->ext({priceRmb, productId, quantity, productName});
+    return QueryProductToolsOrder(priceRmb, priceYuanbao, productId, quantity, productName, ext,
+                                  row->passesChannel ? row->key : kNoChannel);
 }
 
 std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -68,39 +120,10 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
                                                  const std::string& ext, const std::string& channel)
 {
     QRVProxyCore* core = Core();
-    core->Log("xmwan start query name : " + channel);
+    core->Log("xmwan start query name : ", channel);
     if (!HasPaymentPlugin())
         return std::string();
-
-    std::string url = ServerUrl(*core, "createOrder.do?") + Param("pSID=", core->m_strServerID) +
-                      Param("&roleid=", core->m_strRoleID) + Param("&rolename=", core->m_strRoleName) +
-                      Param("&passport=", core->m_strPassport) + Param("&channel=", core->m_strChannel) +
-                      Param("&cash=", QRVProxyStringUtil::IntToStr(TruncateToInt(priceRmb))) +
-                      Param("&money=", QRVProxyStringUtil::IntToStr(TruncateToInt(priceYuanbao))) +
-                      Param("&item=", productId);
-    if (channel == kChannelZolAndroidJinli)
-        url += Param("&itemname=", productName);
-    url += Param("&itemnum=", QRVProxyStringUtil::IntToStr(quantity)) + Param("&device=", core->m_strDevice) +
-           Param("&mac=", core->m_strMac) + Param("&model=", core->m_strModel) + Param("&ext=", ext);
-
-    std::string reply;
-    core->GetStringSync(kConnOrder, url, reply);
-    Json::Value parsed;
-    if (!ParseJsonObject(reply, parsed))
-        return std::string();
-
-    const Json::Value& root = parsed;
-    const std::string code = JsonString(root, "code");
-    std::string serial = JsonString(root, "obj");
-    ApplyOrderReply(channel, root, JsonObject(root, "ext"), serial);
-
-    if (code == "0" || channel == kChannelZolAndroidTx)
-        return serial;
-    core->Log("fail to create order, errorCode:" + code);
-    core->ShowNotification(JsonString(root, "msg"));
-    if (code == "1625")
-        core->OnProxyToGameEvent(kEventStatusOverdue, "qh360_android");
-    return std::string();
+    return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext, channel);
 }
 
 std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string& country)
@@ -109,27 +132,33 @@ std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string&
     static const QRVProxyStoreTransaction kNoTransaction;
     const QRVProxyStoreTransaction& transaction = core->m_pTransaction ? *core->m_pTransaction : kNoTransaction;
 
-    const std::string url = ServerUrl(*core, "imprestIOS.do");
-    const std::string body =
-        Param("pSID=", core->m_strServerID) + Param("&roleid=", core->m_strRoleID) +
-        Param("&rolename=", core->m_strRoleName) + Param("&passport=", core->m_strPassport) +
-        Param("&channel=", core->m_strChannel) + Param("&type=", QRVProxyStringUtil::IntToStr(type)) +
-        Param("&item=", transaction.strProductIdentifier) +
-        Param("&itemnum=", QRVProxyStringUtil::IntToStr(transaction.nQuantity)) +
-        Param("&otherno=", transaction.strTransactionIdentifier) + Param("&receipt=", transaction.strEncodedReceipt) +
-        Param("&device=", core->m_strDevice) + Param("&mac=", core->m_strMac) + Param("&model=", core->m_strModel) +
-        Param("&country=", country);
+    std::string url;
+    AppendGameServerUrl(url, *core, "imprestIOS.do");
+    std::string body;
+    AppendUrlParam(body, "pSID=", core->m_strServerID);
+    AppendUrlParam(body, "&roleid=", core->m_strRoleID);
+    AppendUrlParam(body, "&rolename=", core->m_strRoleName);
+    AppendUrlParam(body, "&passport=", core->m_strPassport);
+    AppendUrlParam(body, "&channel=", core->m_strChannel);
+    AppendUrlParam(body, "&type=", type);
+    AppendUrlParam(body, "&item=", transaction.strProductIdentifier);
+    AppendUrlParam(body, "&itemnum=", transaction.nQuantity);
+    AppendUrlParam(body, "&otherno=", transaction.strTransactionIdentifier);
+    AppendUrlParam(body, "&receipt=", transaction.strEncodedReceipt);
+    AppendUrlParam(body, "&device=", core->m_strDevice);
+    AppendUrlParam(body, "&mac=", core->m_strMac);
+    AppendUrlParam(body, "&model=", core->m_strModel);
+    AppendUrlParam(body, "&country=", country);
 
     std::string reply;
     core->GetStringSyncUsePost(kConnOrder, url, body, reply);
-    Json::Value parsed;
-    if (!ParseJsonObject(reply, parsed))
+    Json::Value root;
+    if (!ParseJsonObject(reply, root))
         return std::string();
-    const Json::Value& root = parsed;
 
     const std::string code = JsonString(root, "code");
     if (code != "0") {
-        core->Log("ErrorCode:" + code);
+        core->Log("ErrorCode:", code);
         if (code == "8004")
             FinishTransaction(transaction.strTransactionIdentifier);
         return std::string();

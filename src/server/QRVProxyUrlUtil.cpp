@@ -4,35 +4,14 @@
 
 #include "core/QRVProxyUtil.h"
 #include "server/QRVProxyStringUtil.h"
+#include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {
-
-namespace {
-
-bool IsUnreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~';
-}
-
-}  // namespace
 
 std::string QRVProxyUtil::UrlEncode(const std::string& text)
 {
     std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out += ch;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += ToHex(c >> 4);
-            out += ToHex(c & 0x0F);
-        }
-    }
+    AppendUrlEncoded(out, text);
     return out;
 }
 

@@ -1,0 +1,88 @@
+#include "server/QRVProxyUrlText.h"
+
+#include <charconv>
+
+#include "core/QRVProxyCore.h"
+#include "core/QRVProxyUtil.h"
+
+namespace QRVProxy {
+
+namespace {
+
+bool IsUnreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '~';
+}
+
+bool IsAlpha(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+void AppendUrlEncoded(std::string& out, const std::string& text)
+{
+    out.reserve(out.size() + text.size());
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            out += ch;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            const char escaped[] = {'%', QRVProxyUtil::ToHex(c >> 4), QRVProxyUtil::ToHex(c & 0x0F)};
+            out.append(escaped, sizeof(escaped));
+        }
+    }
+}
+
+void AppendUrlParam(std::string& out, const char* name, const std::string& value)
+{
+    out += name;
+    AppendUrlEncoded(out, value);
+}
+
+void AppendUrlParam(std::string& out, const char* name, int value)
+{
+    out += name;
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), value);
+    out.append(digits, end.ptr);
+}
+
+bool HasUrlScheme(const std::string& address)
+{
+    // scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ), then "://"
+    if (address.empty() || !IsAlpha(address[0]))
+        return false;
+    for (std::string::size_type i = 1; i < address.size(); ++i) {
+        const char c = address[i];
+        if (c == ':')
+            return address.compare(i, 3, "://") == 0;
+        if (!IsAlpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return false;
+}
+
+void AppendServerAddress(std::string& out, const std::string& address)
+{
+    if (!HasUrlScheme(address))
+        out += "http://";
+    out += address;
+}
+
+void AppendGameServerUrl(std::string& out, const QRVProxyCore& core, const char* endpoint)
+{
+    AppendServerAddress(out, core.m_strServerAddr);
+    out += '/';
+    out += core.m_strAppName;
+    out += '/';
+    out += core.m_strServicePath;
+    out += '/';
+    out += endpoint;
+}
+
+}  // namespace QRVProxy
