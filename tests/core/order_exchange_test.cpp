@@ -288,3 +288,48 @@ TEST_F(OrderExchange, StorePurchaseReport)
 }
 
 }  // namespace
+
+// A server address may name its own scheme; a plain one is reached over http.
+TEST_F(OrderExchange, ServerAddressKeepsItsOwnScheme)
+{
+    const struct {
+        const char* address;
+        const char* base;
+    } cases[] = {
+        {"srv", "http://srv"},
+        {"srv:8080", "http://srv:8080"},
+        {"10.0.0.2:81", "http://10.0.0.2:81"},
+        {"https://srv:8443", "https://srv:8443"},
+        {"http://srv", "http://srv"},
+        {"HTTPS://srv", "HTTPS://srv"},
+        {"srv/https://x", "http://srv/https://x"},  // a scheme only at the start
+        {"1https://srv", "http://1https://srv"},
+        {"", "http://"},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Transfers().clear();
+        NextReply() = R"({"code":"0","obj":"ord-1"})";
+        QRVProxyUtil::InitProxy(c.address, "push", "app", "", "svc", "d", "m", "x", "1.0", "c", "pay", nullptr,
+                                Sync, nullptr, nullptr, Notify, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                kDeviceOrientationFirst);
+        auto* account = new qrvtest::AccountPlugin();
+        account->m_strPort = "u1";
+        account->m_strWord = "w1";
+        CQRVProxyPluginManager::Instance()->SetPluginType(account, "acc");
+        CQRVProxyPluginManager::Instance()->SetPluginType(new qrvtest::PayPlugin(), "pay");
+        const std::string base = c.base;
+
+        QRVProxyUtil::SendLoginMessage("7", "");
+        EXPECT_EQ(QRVProxyUtil::QueryProductOrder(6.9f, 69.0f, "gem", 2, "Gems", ""), "ord-1");
+        QRVProxyUtil::QueryProductAppSotreOrder(2, "KR");
+        ASSERT_EQ(Transfers().size(), 3u) << c.address;
+        EXPECT_EQ(Transfers()[0].url, "conn_http_login " + base +
+                                          "/app/svc/login.do?&pSID=7&pPort=u1&pWord=w1&pDevice=d&pMac=m&pModel=x"
+                                          "&pVer=1.0&pChannel=c&pExt=")
+            << c.address;
+        EXPECT_EQ(Transfers()[1].url.rfind("conn_http_order " + base + "/app/svc/createOrder.do?pSID=&", 0), 0u)
+            << Transfers()[1].url;
+        EXPECT_EQ(Transfers()[2].url, "conn_http_order " + base + "/app/svc/imprestIOS.do") << c.address;
+    }
+}

@@ -103,6 +103,15 @@ TEST_F(KrExtendTest, ALoginResponseThatIsNoJsonSendsNothing)
     }
 }
 
+TEST_F(KrExtendTest, SupportUrlKeepsTheSchemeOfTheServerAddress)
+{
+    Ready();
+    Core()->m_strServerAddr = "https://srv:8443";
+    Send("event_set_extend", GameLogin(R"({"code":"1"})"));
+    EXPECT_EQ(JavaRecorder::Calls(),
+              std::vector<JavaCall>{Java("SetSDKGameLoginInfo", {"", "", "", "", "https://srv:8443/app/svc/support.do"})});
+}
+
 TEST_F(KrExtendTest, SupportUrlPathPartsCannotAddAQueryOrFragment)
 {
     Ready("kr_googleplay", "app?x=1&y=2#f", "svc/../a b");

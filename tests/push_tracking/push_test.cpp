@@ -241,6 +241,27 @@ TEST_F(Push, TokenAndMacCannotAddParametersToTheRegistration)
                             "deviceToken=t%26mac%3Devil%23x+y&mac=aa%3Abb%26deviceToken%3Dz"));
 }
 
+TEST_F(Push, APushAddressWithoutSchemeIsReachedOverHttp)
+{
+    const struct {
+        const char* address;
+        const char* url;
+    } cases[] = {
+        {"push.example:81", "http://push.example:81/rest/app-p/svc-s/register.do?deviceToken=tok-D&mac=mac-1"},
+        {"https://push.example", "https://push.example/rest/app-p/svc-s/register.do?deviceToken=tok-D&mac=mac-1"},
+    };
+    qrvtest::RegisterSecret("tok-D");
+    for (const auto& c : cases) {
+        Fresh();
+        HostSteps().clear();
+        Store().clear();
+        Start("", c.address);
+        CQRVProxyPluginXGPush xg;
+        xg.OnXGRegisterFinish("tok-D");
+        EXPECT_THAT(HostSteps(), ElementsAre("write XG_TOKEN=tok-D", std::string("async XG_CONN_NAME ") + c.url));
+    }
+}
+
 TEST_F(Push, WithoutAHostTransferTheTokenIsStillStored)
 {
     const std::string token = "tok-DDD";
