@@ -1,118 +1,202 @@
-// One "event_pay" through the bridge down to the Java call, against the same
-// class lookup, method lookup and call made directly with JNI. Both sides
-// look up afresh on every call, as the library does.
+// One "event_pay" of XiaoMi through the bridge down to the Java call, paired
+// with two floors: the same work written by hand (the createOrder.do URL with
+// the same percent-encoded values, the same JsonCpp parse, class lookup,
+// method lookup and call) and the JNI calls alone. Every side looks the class
+// and method up afresh on each call, as the library does. Then the same
+// event raised from Lua, paired with the native facade call.
 #include <benchmark/benchmark.h>
+#include <json/reader.h>
 #include <jni.h>
+#include <lua.hpp>
 
+#include <memory>
 #include <string>
 
+#include "BenchJvm.h"
 #include "core/QRVProxyGameProxyBridge.h"
 #include "core/QRVProxyUtil.h"
+#include "lua/QRVProxyLuaEntry.h"
 
 using namespace QRVProxy;
 
-extern "C" int __android_log_write(int, const char*, const char*)
-{
-    return 1;
-}
-
-extern "C" int __android_log_print(int, const char*, const char*, ...)
-{
-    return 1;
-}
-
 namespace {
 
-const char* kMediator = "sdk.proxy.android_xiaomi.QRVProxyXiaoMiSdkLibMediator";
-const char* kPaySignature =
+const char* const kMediatorName = "sdk.proxy.android_xiaomi.QRVProxyXiaoMiSdkLibMediator";
+const char* const kPaySignature =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
+const char* const kReply = R"({"code":"0","obj":"ord-1"})";
 
 JNIEnv* g_env = nullptr;
 jobject g_loader = nullptr;
 jmethodID g_loadClass = nullptr;
+QRVProxyParams g_pay;
+lua_State* g_lua = nullptr;
+int g_luaPay = LUA_NOREF;
 
 bool OrderReply(const std::string&, const std::string&, std::string& reply)
 {
-    reply = R"({"code":"0","obj":"ord-1"})";
+    reply = kReply;
     return true;
 }
 
-bool StartJvm()
-{
-    std::string classpath = std::string("-Djava.class.path=") + QRV_BENCH_CLASSPATH;
-    JavaVMOption options[] = {{const_cast<char*>(classpath.c_str()), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 1;
-    args.options = options;
-    JavaVM* vm = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&g_env), &args) != JNI_OK)
-        return false;
-    jclass host = g_env->FindClass("example/Host");
-    jmethodID start = g_env->GetStaticMethodID(host, "start", "(Ljava/lang/String;)V");
-    jstring path = g_env->NewStringUTF(QRV_BENCH_LIBRARY);
-    g_env->CallStaticVoidMethod(host, start, path);
-    g_env->DeleteLocalRef(path);
-    if (g_env->ExceptionCheck())
-        return false;
-
-    jclass loaderClass = g_env->FindClass("java/lang/ClassLoader");
-    g_loadClass = g_env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
-    jmethodID system = g_env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
-    g_loader = g_env->NewGlobalRef(g_env->CallStaticObjectMethod(loaderClass, system));
-    return g_loader != nullptr;
-}
-
-void InitProxyForXiaoMi()
+void StartProxy()
 {
     static QRVProxyGameProxyBridge bridge;
     QRVProxyUtil::InitProxy("127.0.0.1", "", "game", "", "api", "d", "m", "x", "1", "zol_android_xiaomi",
                             "zol_android_xiaomi", &bridge, OrderReply, nullptr, nullptr, nullptr, nullptr, nullptr,
                             nullptr, nullptr, nullptr, kDeviceOrientationFirst);
-    QRVProxyParams params;
-    params.AddParam("PluginName", "zol_android_xiaomi");
-    QRVProxyUtil::InitPlugins(params);
+    QRVProxyParams init;
+    init.AddParam("PluginName", "zol_android_xiaomi");
+    QRVProxyUtil::InitPlugins(init);
+    QRVProxyUtil::SetServerID("7");
+    QRVProxyUtil::SetRoleID("r-1");
+    QRVProxyUtil::SetRoleName("Hero");
+    g_pay.AddParam("iap_product_price_rmb", "6");
+    g_pay.AddParam("iap_product_price_yuanbao", "60");
+    g_pay.AddParam("iap_product_id", "gem");
+    g_pay.AddParam("iap_product_quantity", "1");
+    g_pay.AddParam("iap_product_name", "Gems");
 }
 
-void BM_PayThroughTheProxy(benchmark::State& state)
+bool StartLoader()
 {
-    InitProxyForXiaoMi();
-    QRVProxyParams pay;
-    pay.AddParam("iap_product_price_rmb", "6");
-    pay.AddParam("iap_product_price_yuanbao", "60");
-    pay.AddParam("iap_product_id", "gem");
-    pay.AddParam("iap_product_quantity", "1");
-    pay.AddParam("iap_product_name", "Gems");
-    for (auto _ : state)
-        QRVProxyUtil::OnGameToProxyEvent("event_pay", pay);
+    jclass loaderClass = g_env->FindClass("java/lang/ClassLoader");
+    g_loadClass = g_env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    jmethodID system = g_env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+    jobject loader = g_env->CallStaticObjectMethod(loaderClass, system);
+    g_loader = g_env->NewGlobalRef(loader);
+    g_env->DeleteLocalRef(loader);
+    g_env->DeleteLocalRef(loaderClass);
+    return g_loader != nullptr;
 }
-BENCHMARK(BM_PayThroughTheProxy);
 
-void BM_SameCallWithPlainJni(benchmark::State& state)
+bool StartLua()
 {
-    const char* texts[] = {"gem", "Gems", "7", "r-1", "Hero", "ord-1"};
-    for (auto _ : state) {
-        jstring name = g_env->NewStringUTF(kMediator);
-        auto cls = static_cast<jclass>(g_env->CallObjectMethod(g_loader, g_loadClass, name));
-        g_env->DeleteLocalRef(name);
-        jmethodID method = g_env->GetStaticMethodID(cls, "SendPayForProductMessageToHandler", kPaySignature);
-        jstring args[6];
-        for (int i = 0; i < 6; ++i)
-            args[i] = g_env->NewStringUTF(texts[i]);
-        g_env->CallStaticVoidMethod(cls, method, args[0], args[1], args[2], args[3], args[4], 6, args[5]);
-        for (jstring arg : args)
-            g_env->DeleteLocalRef(arg);
-        g_env->DeleteLocalRef(cls);
+    g_lua = luaL_newstate();
+    luaL_openlibs(g_lua);
+    __SetLuaState(g_lua);
+    __OpenLua(g_lua);
+    const char* chunk = R"(
+        local p = QRVProxyUtil:NewQRVProxyParams()
+        p:AddParam("iap_product_price_rmb", "6")
+        p:AddParam("iap_product_price_yuanbao", "60")
+        p:AddParam("iap_product_id", "gem")
+        p:AddParam("iap_product_quantity", "1")
+        p:AddParam("iap_product_name", "Gems")
+        return function() QRVProxyUtil:OnGameToProxyEventLua("event_pay", p) end
+    )";
+    if (luaL_loadstring(g_lua, chunk) != 0 || lua_pcall(g_lua, 0, 1, 0) != 0)
+        return false;
+    g_luaPay = luaL_ref(g_lua, LUA_REGISTRYINDEX);
+    return true;
+}
+
+void PayThroughTheProxy()
+{
+    QRVProxyUtil::OnGameToProxyEvent("event_pay", g_pay);
+}
+
+void PayFromLua()
+{
+    lua_rawgeti(g_lua, LUA_REGISTRYINDEX, g_luaPay);
+    lua_pcall(g_lua, 0, 0, 0);
+}
+
+// The mediator's pay call with six texts and the price, looked up afresh.
+void CallPay(const char* const (&texts)[6], int price)
+{
+    jstring name = g_env->NewStringUTF(kMediatorName);
+    auto cls = static_cast<jclass>(g_env->CallObjectMethod(g_loader, g_loadClass, name));
+    g_env->DeleteLocalRef(name);
+    jmethodID method = g_env->GetStaticMethodID(cls, "SendPayForProductMessageToHandler", kPaySignature);
+    jstring args[6];
+    for (int i = 0; i < 6; ++i) args[i] = g_env->NewStringUTF(texts[i]);
+    g_env->CallStaticVoidMethod(cls, method, args[0], args[1], args[2], args[3], args[4], price, args[5]);
+    for (jstring arg : args) g_env->DeleteLocalRef(arg);
+    g_env->DeleteLocalRef(cls);
+}
+
+void JniOnly()
+{
+    static const char* const texts[] = {"gem", "Gems", "7", "r-1", "Hero", "ord-1"};
+    CallPay(texts, 6);
+}
+
+void AppendEncoded(std::string& out, const char* name, const char* value)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    out += name;
+    for (const char* p = value; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
     }
 }
-BENCHMARK(BM_SameCallWithPlainJni);
+
+void HandWritten()
+{
+    std::string url;
+    url.reserve(256);
+    url += "http://127.0.0.1/game/api/createOrder.do?";
+    AppendEncoded(url, "pSID=", "7");
+    AppendEncoded(url, "&roleid=", "r-1");
+    AppendEncoded(url, "&rolename=", "Hero");
+    AppendEncoded(url, "&passport=", "");
+    AppendEncoded(url, "&channel=", "zol_android_xiaomi");
+    AppendEncoded(url, "&cash=", "6");
+    AppendEncoded(url, "&money=", "60");
+    AppendEncoded(url, "&item=", "gem");
+    AppendEncoded(url, "&itemnum=", "1");
+    AppendEncoded(url, "&device=", "d");
+    AppendEncoded(url, "&mac=", "m");
+    AppendEncoded(url, "&model=", "x");
+    AppendEncoded(url, "&ext=", "");
+    std::string reply;
+    OrderReply("conn_http_order", url, reply);
+
+    static const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value root;
+    if (!reader->parse(reply.data(), reply.data() + reply.size(), &root, nullptr) || !root.isObject())
+        return;
+    const Json::Value& code = root["code"];
+    const Json::Value& obj = root["obj"];
+    if (!code.isString() || code.asString() != "0" || !obj.isString())
+        return;
+    const std::string serial = obj.asString();
+    const char* const texts[] = {"gem", "Gems", "7", "r-1", "Hero", serial.c_str()};
+    CallPay(texts, 6);
+}
+
+void BM_PayAgainstTheFloors(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"proxy", PayThroughTheProxy}, {"hand", HandWritten}, {"jni", JniOnly}};
+    qrvbench::RunPaired(state, sides);
+}
+BENCHMARK(BM_PayAgainstTheFloors)->Repetitions(20)->ReportAggregatesOnly(true);
+
+void BM_PayFromLuaAgainstNative(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"lua", PayFromLua}, {"native", PayThroughTheProxy}};
+    qrvbench::RunPaired(state, sides);
+}
+BENCHMARK(BM_PayFromLuaAgainstNative)->Repetitions(20)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!StartJvm())
+    g_env = qrvbench::StartJvm();
+    if (g_env == nullptr || !StartLoader() || !StartLua())
         return 1;
+    StartProxy();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
