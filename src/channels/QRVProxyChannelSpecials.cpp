@@ -14,9 +14,14 @@ namespace QRVProxy {
 
 namespace {
 
-void CoreLog(const std::string& text)
+void CoreLog(const char* text)
 {
     CSingleT<QRVProxyCore>::Instance()->Log(text);
+}
+
+void CoreLog(const char* prefix, const std::string& text)
+{
+    CSingleT<QRVProxyCore>::Instance()->Log(prefix, text);
 }
 
 // The channel-specific delegate interface behind a plugin's delegate, or null.
@@ -259,9 +264,9 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
     std::string serial;
     if (!RequestOrder(payment, serial))
         return;
-    CoreLog("strProductID>>>>>>>>>" + productId);
-    CoreLog("strProductName>>>>>>>" + productName);
-    CoreLog("strOrderSerial>>>>>>>>" + serial);
+    CoreLog("strProductID>>>>>>>>>", productId);
+    CoreLog("strProductName>>>>>>>", productName);
+    CoreLog("strOrderSerial>>>>>>>>", serial);
     AndroidLog("before cpp call java");
     CallPay(payment, serial);
     AndroidLog("end of PayForProduct ==========");

@@ -76,7 +76,7 @@ bool QRVProxyCore::Init(const std::string& serverAddr, const std::string& pushAd
     m_pfnReadValue = readValue;
     m_pfnHandleGameLogin = handleGameLogin;
 
-    Log("QRVProxyCore::Init channel = " + channel);
+    Log("QRVProxyCore::Init channel = ", channel);
     return true;
 }
 
@@ -103,7 +103,7 @@ bool QRVProxyCore::InitLua(const std::string& serverAddr, const std::string& pus
     m_nfnWriteValueFunc = writeValueFunc;
     m_nfnReadValueFunc = readValueFunc;
 
-    Log("m_nfnGetStringSyncFunc = " + QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
+    Log("m_nfnGetStringSyncFunc = ", QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
     return true;
 }
 
@@ -122,7 +122,7 @@ bool QRVProxyCore::IsInited()
     auto* manager = CQRVProxyPluginManager::Instance();
     for (const auto& id : m_vecPlugins) {
         CQRVProxyPlugin* plugin = manager->GetPlugin(id);
-        Log("plugin " + id);
+        Log("plugin ", id);
         if (plugin == nullptr) {
             Log("plugin is null");
             return false;
@@ -225,7 +225,7 @@ bool QRVProxyCore::GetStringSync(const std::string& connName, const std::string&
     if (m_pfnGetStringSync != nullptr)
         return m_pfnGetStringSync(connName, url, response);
     if (m_nfnGetStringSyncFunc != 0) {
-        Log("m_nfnGetStringSyncFunc2 = " + QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
+        Log("m_nfnGetStringSyncFunc2 = ", QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
         response = QRVProxyLuaUtil::ExecuteFuncString2WithStringRet(m_pLuaState, m_nfnGetStringSyncFunc, connName, url);
     }
     return true;
@@ -238,7 +238,7 @@ bool QRVProxyCore::GetStringSyncUsePost(const std::string& connName, const std::
     if (m_pfnGetStringSync != nullptr)
         return m_pfnGetStringSync(connName, url, response);
     if (m_nfnGetStringSyncFunc != 0) {
-        Log("m_nfnGetStringSyncFunc2 = " + QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
+        Log("m_nfnGetStringSyncFunc2 = ", QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
         response = QRVProxyLuaUtil::ExecuteFuncString3WithStringRet(m_pLuaState, m_nfnGetStringSyncFunc, connName,
                                                                     url, body);
     }
@@ -295,6 +295,11 @@ void QRVProxyCore::HandleGameLogin(const std::string& text)
 void QRVProxyCore::Log(const std::string& text)
 {
     AndroidLog(text.c_str());
+}
+
+void QRVProxyCore::Log(const char* text)
+{
+    AndroidLog(text);
 }
 
 void QRVProxyCore::Log(const char* prefix, const std::string& text)

@@ -68,6 +68,7 @@ public:
     std::string ReadValue(const std::string& key);
     void HandleGameLogin(const std::string& text);
     void Log(const std::string& text);
+    void Log(const char* text);
     // The line prefix + text, composed without a new string.
     void Log(const char* prefix, const std::string& text);
 

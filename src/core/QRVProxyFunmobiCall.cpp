@@ -26,8 +26,8 @@ void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& 
         return;
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     // The password the map may carry is never logged.
-    core->Log("funmobi_account: " + params->GetParam("funmobi_account"));
-    core->Log("funmobi_serverID: " + params->GetParam("funmobi_serverID"));
+    core->Log("funmobi_account: ", params->GetParam("funmobi_account"));
+    core->Log("funmobi_serverID: ", params->GetParam("funmobi_serverID"));
     funmobi->Info(*params, command);
 }
 

@@ -36,9 +36,19 @@ QRVProxyCore* Core()
     return CSingleT<QRVProxyCore>::Instance();
 }
 
+void Log(const char* text)
+{
+    Core()->Log(text);
+}
+
 void Log(const std::string& text)
 {
     Core()->Log(text);
+}
+
+void Log(const char* prefix, const std::string& text)
+{
+    Core()->Log(prefix, text);
 }
 
 CQRVProxyPluginManager* Manager()
@@ -105,7 +115,7 @@ void QRVProxyGameProxyBridge::OnProxyToGameEvent(const std::string& event, const
 
 void QRVProxyGameProxyBridge::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
 {
-    Log("OnGameToProxyEvent==>event: " + event);
+    Log("OnGameToProxyEvent==>event: ", event);
     for (const Route& route : s_routes) {
         if (event != route.event)
             continue;
@@ -249,11 +259,11 @@ void QRVProxyGameProxyBridge::_DoPay(const QRVProxyParams& params)
     float priceYuanbao = 0;
     float priceRmb = 0;
     int quantity = 0;
-    QRVProxyStringUtil::ParseString2Float(params.GetParam(kParamIapProductPriceYuanbao), priceYuanbao);
-    QRVProxyStringUtil::ParseString2Float(params.GetParam(kParamIapProductPriceRmb), priceRmb);
-    QRVProxyStringUtil::ParseString2Int(params.GetParam(kParamIapProductQuantity), quantity);
-    iap->PayForProduct(priceRmb, priceYuanbao, params.GetParam(kParamIapProductId), quantity,
-                       params.GetParam(kParamIapProductName));
+    QRVProxyStringUtil::ParseString2Float(params.GetParamRef(kParamIapProductPriceYuanbao), priceYuanbao);
+    QRVProxyStringUtil::ParseString2Float(params.GetParamRef(kParamIapProductPriceRmb), priceRmb);
+    QRVProxyStringUtil::ParseString2Int(params.GetParamRef(kParamIapProductQuantity), quantity);
+    iap->PayForProduct(priceRmb, priceYuanbao, params.GetParamRef(kParamIapProductId), quantity,
+                       params.GetParamRef(kParamIapProductName));
 }
 
 void QRVProxyGameProxyBridge::_OnEnterBackground(const QRVProxyParams&)
@@ -286,8 +296,8 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
     const std::string secret = params.GetParam(kParamShareSecret);
     const std::string name = params.GetParam(kParamShareName);
     const std::string content = params.GetParam(kParamShareContent);
-    Log("_OnShare " + name);
-    Log("strShareContent = " + content);
+    Log("_OnShare ", name);
+    Log("strShareContent = ", content);
 
     IQRVProxyBlogPluginProtocol* blog = Manager()->m_pBlogPlugin;
     const std::string imagePath = params.GetParam(kParamShareImagePath);
@@ -318,9 +328,9 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
         if (auto* shareSdk = As<CQRVProxyBlogPluginShareSdk>(blog))
             shareSdk->Share(content, imagePath, url, params);
     } else if (name == kChannelAndroidQrvshare) {
-        Log("strShareContent = " + content);
-        Log("strShareImage = " + imagePath);
-        Log("strShareUrl = " + url);
+        Log("strShareContent = ", content);
+        Log("strShareImage = ", imagePath);
+        Log("strShareUrl = ", url);
         if (auto* qrvshare = As<CQRVProxyBlogPluginQrvshareSdk>(blog))
             qrvshare->Share(content, imagePath, url, params);
     } else if (name == kChannelTxwyAndroid || name == kChannelTxwyIos) {

@@ -2,6 +2,7 @@
 
 #include <android/log.h>
 
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -46,11 +47,16 @@ void AndroidLogError(const std::string& text)
 
 void AndroidLog(const char* prefix, const std::string& text)
 {
-    // Kept per thread, so a line costs no allocation once the buffer has grown.
-    thread_local std::string line;
-    line.assign(prefix);
-    line += text;
-    AndroidLog(line.c_str());
+    // Most lines fit on the stack; the rest pay for one string.
+    char line[256];
+    const std::size_t prefixLength = std::strlen(prefix);
+    if (prefixLength + text.size() < sizeof(line)) {
+        std::memcpy(line, prefix, prefixLength);
+        std::memcpy(line + prefixLength, text.c_str(), text.size() + 1);
+        AndroidLog(line);
+        return;
+    }
+    AndroidLog((prefix + text).c_str());
 }
 
 }  // namespace QRVProxy

@@ -8,7 +8,7 @@
 namespace QRVProxy {
 
 void AndroidLog(const char* text);
-// The line prefix + text, composed in a buffer the thread keeps.
+// The line prefix + text, composed without a new string.
 void AndroidLog(const char* prefix, const std::string& text);
 
 // A fault of the app's integration. The first time a line is seen it is

@@ -12,12 +12,18 @@ thread_local QRVProxyMissingKeys* t_pMissingKeys = nullptr;
 
 std::string QRVProxyParams::GetParam(const std::string& key) const
 {
+    return GetParamRef(key);
+}
+
+const std::string& QRVProxyParams::GetParamRef(const std::string& key) const
+{
+    static const std::string kMissing;
     auto it = m_mapParams.find(key);
     if (it != m_mapParams.end())
         return it->second;
     if (t_pMissingKeys != nullptr)
         t_pMissingKeys->Record(*this, key);
-    return std::string();
+    return kMissing;
 }
 
 void QRVProxyParams::AddParam(const std::string& key, const std::string& value)

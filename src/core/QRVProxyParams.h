@@ -12,6 +12,8 @@ namespace QRVProxy {
 class QRVProxyParams {
 public:
     std::string GetParam(const std::string& key) const;
+    // The stored value without a copy; valid until the map changes.
+    const std::string& GetParamRef(const std::string& key) const;
     void AddParam(const std::string& key, const std::string& value);
     void Clear();
     bool IsEmpty() const;

@@ -121,7 +121,7 @@ void QRVProxyUtil::OnProxyToGameEvent(const std::string& event, const std::strin
 
 void QRVProxyUtil::GameToProxyBeforeInit(const std::string& event, QRVProxyParams* /*params*/)
 {
-    Core()->Log("====>GameToProxyBeforeInit " + event);
+    Core()->Log("====>GameToProxyBeforeInit ", event);
 }
 
 const char* QRVProxyUtil::GetChannel()

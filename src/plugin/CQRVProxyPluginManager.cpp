@@ -15,9 +15,14 @@ namespace {
 std::set<std::string> s_setUserCenterPlugins;
 std::set<std::string> s_setNonSdkLoginPlugins;
 
-void Log(const std::string& text)
+void Log(const char* text)
 {
     CSingleT<QRVProxyCore>::Instance()->Log(text);
+}
+
+void Log(const char* prefix, const std::string& text)
+{
+    CSingleT<QRVProxyCore>::Instance()->Log(prefix, text);
 }
 
 template <typename Protocol>
@@ -59,7 +64,7 @@ IQRVProxyPluginProtocol* CQRVProxyPluginManager::CreatePlugin(const std::string&
 
 void CQRVProxyPluginManager::SetPluginType(IQRVProxyPluginProtocol* plugin, const std::string& id)
 {
-    Log("SetPluginType==>" + id);
+    Log("SetPluginType==>", id);
     if (plugin == nullptr)
         return;
     if (auto* base = dynamic_cast<CQRVProxyPlugin*>(plugin)) {
@@ -89,7 +94,7 @@ CQRVProxyPlugin* CQRVProxyPluginManager::GetPlugin(const std::string& id)
 void CQRVProxyPluginManager::LoadPlugin()
 {
     for (const auto& id : CSingleT<QRVProxyCore>::Instance()->m_vecPlugins) {
-        Log("strPlugin = " + id);
+        Log("strPlugin = ", id);
         CreatePlugin(id);
     }
 }
@@ -113,10 +118,10 @@ bool CQRVProxyPluginManager::GetIsSDKLogin()
 {
     const char* accName = GetAccPluginName();
     std::string name = accName != nullptr ? accName : "";
-    Log("SDK Name:1 " + name);
+    Log("SDK Name:1 ", name);
     if (s_setNonSdkLoginPlugins.count(name) == 0)
         return true;
-    Log("SDK Name: 2" + name);
+    Log("SDK Name: 2", name);
     return false;
 }
 

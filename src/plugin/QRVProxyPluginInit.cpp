@@ -22,12 +22,12 @@ void AdjustPlatformPlugin(CQRVProxyPluginManager* manager, QRVProxyCore* core)
         return;
     const char* name = PluginNameOf(manager->m_pAccountPlugin);
     std::string accName = name != nullptr ? name : "";
-    core->Log("Account Plugin Name = " + accName);
+    core->Log("Account Plugin Name = ", accName);
     if (accName != kChannelZolAndroid || manager->m_pIAPPlugin == nullptr)
         return;
     const char* iapPluginName = PluginNameOf(manager->m_pIAPPlugin);
     const std::string iapName = iapPluginName != nullptr ? iapPluginName : "";
-    core->Log("IAP Plugin Name = " + iapName);
+    core->Log("IAP Plugin Name = ", iapName);
     if (iapName == kChannelZolAndroid)
         return;
     auto* platform = dynamic_cast<CQRVProxyPluginHV*>(manager->m_pAccountPlugin);
@@ -74,7 +74,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         name = kChannelZolIos;
 
     for (const auto& id : list) {
-        core->Log("strPlugin = " + id);
+        core->Log("strPlugin = ", id);
         CQRVProxyPlugin* plugin = manager->GetPlugin(id);
         if (plugin == nullptr) {
             plugin = dynamic_cast<CQRVProxyPlugin*>(manager->CreatePlugin(id));
@@ -84,7 +84,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         const char* pluginName = plugin->GetPluginName();
         if (pluginName == nullptr || name != pluginName)
             continue;
-        core->Log("Init plugin" + name);
+        core->Log("Init plugin", name);
         const JavaCallChannel channel(name);
         QRVProxyMissingKeys missing(params);
         plugin->Init(params);
@@ -94,8 +94,8 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 
     if (list.empty())
         return;
-    core->Log("strParamPluginName = " + name);
-    core->Log("lastPluginName = " + list.back());
+    core->Log("strParamPluginName = ", name);
+    core->Log("lastPluginName = ", list.back());
     if (name == list.back()) {
         manager->SetInited(true);
         core->Log("create all plugins");

@@ -1,8 +1,31 @@
 #include "server/QRVProxyStringUtil.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace QRVProxy {
+
+namespace {
+
+// A checked number as sscanf reads it, without sscanf's cost for the short
+// texts games send. False where from_chars and sscanf may differ (no digits,
+// out of range): the caller asks sscanf then.
+template <typename Number>
+bool ReadCheckedNumber(const std::string& text, Number& value)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    Number read{};
+    const std::from_chars_result result = std::from_chars(begin, end, read);
+    if (result.ec != std::errc())
+        return false;
+    value = read;
+    return true;
+}
+
+}  // namespace
 
 bool QRVProxyStringUtil::CheckIsNumber(const std::string& text)
 {
@@ -23,7 +46,8 @@ bool QRVProxyStringUtil::ParseString2Int(const std::string& text, int& value)
         value = 0;
         return false;
     }
-    sscanf(text.c_str(), "%d", &value);
+    if (!ReadCheckedNumber(text, value))
+        sscanf(text.c_str(), "%d", &value);
     return true;
 }
 
@@ -31,7 +55,8 @@ bool QRVProxyStringUtil::ParseString2Float(const std::string& text, float& value
 {
     if (!CheckIsNumber(text))
         return false;
-    sscanf(text.c_str(), "%f", &value);
+    if (!ReadCheckedNumber(text, value))
+        sscanf(text.c_str(), "%f", &value);
     return true;
 }
 
@@ -41,7 +66,8 @@ bool QRVProxyStringUtil::ParseString2Short(const std::string& text, short& value
         value = 0;
         return false;
     }
-    sscanf(text.c_str(), "%hd", &value);
+    if (!ReadCheckedNumber(text, value))
+        sscanf(text.c_str(), "%hd", &value);
     return true;
 }
 

@@ -25,16 +25,23 @@ bool IsAlpha(char c)
 void AppendUrlEncoded(std::string& out, const std::string& text)
 {
     out.reserve(out.size() + text.size());
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out += ch;
-        } else if (c == ' ') {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        // Unreserved runs go in at once.
+        const char* run = p;
+        while (run != end && IsUnreserved(static_cast<unsigned char>(*run))) ++run;
+        out.append(p, run);
+        if (run == end)
+            break;
+        const unsigned char c = static_cast<unsigned char>(*run);
+        if (c == ' ') {
             out += '+';
         } else {
             const char escaped[] = {'%', QRVProxyUtil::ToHex(c >> 4), QRVProxyUtil::ToHex(c & 0x0F)};
             out.append(escaped, sizeof(escaped));
         }
+        p = run + 1;
     }
 }
 
