@@ -19,7 +19,7 @@ void CoreLog(const char* text)
     CSingleT<QRVProxyCore>::Instance()->Log(text);
 }
 
-void CoreLog(const char* prefix, const std::string& text)
+void CoreLog(std::string_view prefix, const std::string& text)
 {
     CSingleT<QRVProxyCore>::Instance()->Log(prefix, text);
 }

@@ -109,8 +109,10 @@ bool QRVProxyCore::InitLua(const std::string& serverAddr, const std::string& pus
 
 void QRVProxyCore::SetPluginList(const std::string& pluginList)
 {
+    static unsigned s_nRevisions = 0;
     m_vecPlugins.clear();
     QRVProxyStringUtil::Parse2Tokens(pluginList, ",", m_vecPlugins);
+    m_nPluginListRevision = ++s_nRevisions;
 }
 
 bool QRVProxyCore::IsInited()
@@ -119,10 +121,10 @@ bool QRVProxyCore::IsInited()
         Log("has no plugin");
         return false;
     }
-    auto* manager = CQRVProxyPluginManager::Instance();
-    for (const auto& id : m_vecPlugins) {
-        CQRVProxyPlugin* plugin = manager->GetPlugin(id);
-        Log("plugin ", id);
+    const std::vector<CQRVProxyPlugin* const*>& listed = CQRVProxyPluginManager::Instance()->ListedPlugins();
+    for (std::size_t i = 0; i < m_vecPlugins.size(); ++i) {
+        CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : nullptr;
+        Log("plugin ", m_vecPlugins[i]);
         if (plugin == nullptr) {
             Log("plugin is null");
             return false;
@@ -302,9 +304,5 @@ void QRVProxyCore::Log(const char* text)
     AndroidLog(text);
 }
 
-void QRVProxyCore::Log(const char* prefix, const std::string& text)
-{
-    AndroidLog(prefix, text);
-}
 
 }  // namespace QRVProxy

@@ -5,9 +5,11 @@
 #define QRVPROXY_CORE_QRVPROXYCORE_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/QRVProxyHostServices.h"
+#include "core/QRVProxyLog.h"
 #include "core/QRVProxyParams.h"
 #include "jni/QRVProxyJavaContract.h"
 
@@ -70,7 +72,7 @@ public:
     void Log(const std::string& text);
     void Log(const char* text);
     // The line prefix + text, composed without a new string.
-    void Log(const char* prefix, const std::string& text);
+    void Log(std::string_view prefix, const std::string& text) { AndroidLog(prefix, text); }
 
     std::string m_strServicePath;
     std::string m_strOprID;
@@ -82,6 +84,7 @@ public:
     std::string m_strServerID;
     std::string m_strServerName;
     std::vector<std::string> m_vecPlugins;
+    unsigned m_nPluginListRevision = 0;  // changes with every SetPluginList, in any core
     QRVProxyGameProxyBridge* m_pBridge = nullptr;  // never deleted here
     std::string m_strServerAddr;
     std::string m_strPushAddr;

@@ -46,7 +46,7 @@ void Log(const std::string& text)
     Core()->Log(text);
 }
 
-void Log(const char* prefix, const std::string& text)
+void Log(std::string_view prefix, const std::string& text)
 {
     Core()->Log(prefix, text);
 }

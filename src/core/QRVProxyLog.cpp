@@ -2,7 +2,6 @@
 
 #include <android/log.h>
 
-#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -45,18 +44,11 @@ void AndroidLogError(const std::string& text)
     __android_log_write(ANDROID_LOG_ERROR, kTag, text.c_str());
 }
 
-void AndroidLog(const char* prefix, const std::string& text)
+void AndroidLongLog(std::string_view prefix, const std::string& text)
 {
-    // Most lines fit on the stack; the rest pay for one string.
-    char line[256];
-    const std::size_t prefixLength = std::strlen(prefix);
-    if (prefixLength + text.size() < sizeof(line)) {
-        std::memcpy(line, prefix, prefixLength);
-        std::memcpy(line + prefixLength, text.c_str(), text.size() + 1);
-        AndroidLog(line);
-        return;
-    }
-    AndroidLog((prefix + text).c_str());
+    std::string line(prefix);
+    line += text;
+    AndroidLog(line.c_str());
 }
 
 }  // namespace QRVProxy

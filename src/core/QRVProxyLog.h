@@ -3,13 +3,29 @@
 #ifndef QRVPROXY_CORE_QRVPROXYLOG_H
 #define QRVPROXY_CORE_QRVPROXYLOG_H
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace QRVProxy {
 
 void AndroidLog(const char* text);
-// The line prefix + text, composed without a new string.
-void AndroidLog(const char* prefix, const std::string& text);
+// A line too long for the stack buffer below.
+void AndroidLongLog(std::string_view prefix, const std::string& text);
+
+// The line prefix + text. Inline, so that a literal prefix is copied without
+// a call: plugin initialisation writes such a line per listed plugin.
+inline void AndroidLog(std::string_view prefix, const std::string& text)
+{
+    char line[256];
+    if (prefix.size() + text.size() >= sizeof(line)) {
+        AndroidLongLog(prefix, text);
+        return;
+    }
+    std::memcpy(line, prefix.data(), prefix.size());
+    std::memcpy(line + prefix.size(), text.c_str(), text.size() + 1);
+    AndroidLog(static_cast<const char*>(line));
+}
 
 // A fault of the app's integration. The first time a line is seen it is
 // written; the same line later is not, so a loop cannot flood the log.

@@ -20,7 +20,7 @@ void Log(const char* text)
     CSingleT<QRVProxyCore>::Instance()->Log(text);
 }
 
-void Log(const char* prefix, const std::string& text)
+void Log(std::string_view prefix, const std::string& text)
 {
     CSingleT<QRVProxyCore>::Instance()->Log(prefix, text);
 }
@@ -82,13 +82,40 @@ void CQRVProxyPluginManager::SetPluginType(IQRVProxyPluginProtocol* plugin, cons
 
 void CQRVProxyPluginManager::AddPlugin(const std::string& id, CQRVProxyPlugin* plugin)
 {
-    m_mapPlugins[id] = plugin;
+    auto inserted = m_mapPlugins.insert({id, plugin});
+    if (inserted.second)
+        ++m_nNewIds;
+    else
+        inserted.first->second = plugin;
 }
 
 CQRVProxyPlugin* CQRVProxyPluginManager::GetPlugin(const std::string& id)
 {
     auto it = m_mapPlugins.find(id);
     return it == m_mapPlugins.end() ? nullptr : it->second;
+}
+
+const std::vector<CQRVProxyPlugin* const*>& CQRVProxyPluginManager::ListedPlugins()
+{
+    const QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    const std::vector<std::string>& list = core->m_vecPlugins;
+    const bool newList = m_nListedRevision != core->m_nPluginListRevision || m_vecListed.size() != list.size();
+    if (newList) {
+        m_vecListed.assign(list.size(), nullptr);
+        m_nListedRevision = core->m_nPluginListRevision;
+    }
+    // A map element stays where it is while others are added.
+    if (newList || m_nListedNewIds != m_nNewIds) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (m_vecListed[i] != nullptr)
+                continue;
+            auto it = m_mapPlugins.find(list[i]);
+            if (it != m_mapPlugins.end())
+                m_vecListed[i] = &it->second;
+        }
+        m_nListedNewIds = m_nNewIds;
+    }
+    return m_vecListed;
 }
 
 void CQRVProxyPluginManager::LoadPlugin()

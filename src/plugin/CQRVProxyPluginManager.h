@@ -3,8 +3,10 @@
 #ifndef QRVPROXY_PLUGIN_CQRVPROXYPLUGINMANAGER_H
 #define QRVPROXY_PLUGIN_CQRVPROXYPLUGINMANAGER_H
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/CSingleT.h"
 #include "plugin/CQRVProxyPlugin.h"
@@ -22,6 +24,11 @@ public:
     // A plugin already registered under the id is replaced and no longer owned.
     void AddPlugin(const std::string& id, CQRVProxyPlugin* plugin);
     CQRVProxyPlugin* GetPlugin(const std::string& id);
+    // For every position of the core's plugin list, where GetPlugin of its id
+    // keeps its answer (a replaced plugin shows there), or null while the id is
+    // not registered. Positions are looked up again only after new ids were
+    // registered, so walking the list costs no map lookups.
+    const std::vector<CQRVProxyPlugin* const*>& ListedPlugins();
     void LoadPlugin();
 
     const char* GetAccPluginName();
@@ -41,6 +48,12 @@ public:
     IQRVProxyMiscPluginProtocol* m_pMiscPlugin = nullptr;
     IQRVProxyStatisticPluginProtocol* m_pStatisticPlugin = nullptr;
     bool m_bInited = false;
+
+private:
+    std::size_t m_nNewIds = 0;  // ids registered for the first time
+    std::size_t m_nListedNewIds = 0;
+    unsigned m_nListedRevision = 0;
+    std::vector<CQRVProxyPlugin* const*> m_vecListed;
 };
 
 // Name of the plugin behind a slot's interface, or null.

@@ -1,5 +1,7 @@
 // Plugin initialisation as the game drives it: one InitPlugins call per
 // listed plugin, each naming its plugin with "PluginName".
+#include <cstring>
+
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
@@ -48,6 +50,13 @@ void WarnOfMissingKeys(const std::string& channel, const std::vector<std::string
                               "\" was read but not passed to InitPlugins");
 }
 
+// Whether the C string equals name, which holds no NUL; compared without
+// measuring the C string first, as the walk compares every listed plugin.
+bool IsNamed(const char* pluginName, const std::string& name)
+{
+    return std::strncmp(pluginName, name.c_str(), name.size()) == 0 && pluginName[name.size()] == '\0';
+}
+
 }  // namespace
 
 void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
@@ -55,7 +64,8 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
     std::string name = params.GetParam("PluginName");
-    const std::vector<std::string> list = core->m_vecPlugins;
+    // The list itself, not a copy: nothing here changes it.
+    const std::vector<std::string>& list = core->m_vecPlugins;
 
     bool finishSent = false;
     if (!list.empty() && name == list.back() && manager->GetInited()) {
@@ -73,16 +83,20 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
     if (name == kChannelZolAppstore)
         name = kChannelZolIos;
 
-    for (const auto& id : list) {
+    const bool nameIsText = name.find('\0') == std::string::npos;  // else it matches no plugin name
+    const std::vector<CQRVProxyPlugin* const*>& listed = manager->ListedPlugins();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string& id = list[i];
         core->Log("strPlugin = ", id);
-        CQRVProxyPlugin* plugin = manager->GetPlugin(id);
+        // An id first registered during this walk is not listed yet.
+        CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : manager->GetPlugin(id);
         if (plugin == nullptr) {
             plugin = dynamic_cast<CQRVProxyPlugin*>(manager->CreatePlugin(id));
             if (plugin == nullptr)
                 continue;
         }
         const char* pluginName = plugin->GetPluginName();
-        if (pluginName == nullptr || name != pluginName)
+        if (pluginName == nullptr || !nameIsText || !IsNamed(pluginName, name))
             continue;
         core->Log("Init plugin", name);
         const JavaCallChannel channel(name);
