@@ -304,5 +304,4 @@ void QRVProxyCore::Log(const char* text)
     AndroidLog(text);
 }
 
-
 }  // namespace QRVProxy
