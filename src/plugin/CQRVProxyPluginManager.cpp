@@ -26,10 +26,12 @@ void Log(std::string_view prefix, const std::string& text)
 }
 
 template <typename Protocol>
-void FillSlot(IQRVProxyPluginProtocol* plugin, Protocol*& slot)
+bool FillSlot(IQRVProxyPluginProtocol* plugin, Protocol*& slot)
 {
-    if (auto* protocol = dynamic_cast<Protocol*>(plugin))
+    auto* protocol = dynamic_cast<Protocol*>(plugin);
+    if (protocol != nullptr)
         slot = protocol;
+    return protocol != nullptr;
 }
 
 }  // namespace
@@ -75,7 +77,10 @@ void CQRVProxyPluginManager::SetPluginType(IQRVProxyPluginProtocol* plugin, cons
     FillSlot(plugin, m_pADPlugin);
     FillSlot(plugin, m_pBlogPlugin);
     FillSlot(plugin, m_pQAPlugin);
-    FillSlot(plugin, m_pIAPPlugin);
+    if (FillSlot(plugin, m_pIAPPlugin)) {
+        m_pRegisteredIAP = m_pIAPPlugin;
+        m_pRegisteredIAPRoot = plugin;
+    }
     FillSlot(plugin, m_pMiscPlugin);
     FillSlot(plugin, m_pStatisticPlugin);
 }
@@ -116,6 +121,15 @@ const std::vector<CQRVProxyPlugin* const*>& CQRVProxyPluginManager::ListedPlugin
         m_nListedNewIds = m_nNewIds;
     }
     return m_vecListed;
+}
+
+IQRVProxyPluginProtocol* CQRVProxyPluginManager::PaymentPluginRoot()
+{
+    if (m_pIAPPlugin == nullptr)
+        return nullptr;
+    if (m_pIAPPlugin == m_pRegisteredIAP)
+        return m_pRegisteredIAPRoot;
+    return dynamic_cast<IQRVProxyPluginProtocol*>(m_pIAPPlugin);
 }
 
 void CQRVProxyPluginManager::LoadPlugin()

@@ -29,6 +29,9 @@ public:
     // not registered. Positions are looked up again only after new ids were
     // registered, so walking the list costs no map lookups.
     const std::vector<CQRVProxyPlugin* const*>& ListedPlugins();
+    // The current payment plugin as the root protocol, or null. The cast made
+    // when the plugin was registered is reused while the slot still holds it.
+    IQRVProxyPluginProtocol* PaymentPluginRoot();
     void LoadPlugin();
 
     const char* GetAccPluginName();
@@ -50,6 +53,8 @@ public:
     bool m_bInited = false;
 
 private:
+    IQRVProxyIAPPluginProtocol* m_pRegisteredIAP = nullptr;
+    IQRVProxyPluginProtocol* m_pRegisteredIAPRoot = nullptr;
     std::size_t m_nNewIds = 0;  // ids registered for the first time
     std::size_t m_nListedNewIds = 0;
     unsigned m_nListedRevision = 0;

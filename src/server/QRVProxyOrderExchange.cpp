@@ -25,7 +25,7 @@ QRVProxyCore* Core()
 
 bool HasPaymentPlugin()
 {
-    return dynamic_cast<IQRVProxyPluginProtocol*>(CQRVProxyPluginManager::Instance()->m_pIAPPlugin) != nullptr;
+    return CQRVProxyPluginManager::Instance()->PaymentPluginRoot() != nullptr;
 }
 
 const std::string kNoChannel;
