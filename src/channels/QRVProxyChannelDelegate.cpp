@@ -267,7 +267,7 @@ JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args
         switch (arg.value) {
             case ChannelValue::IntParam: {
                 int number = 0;
-                QRVProxyStringUtil::ParseString2Int(params != nullptr ? params->GetParam(arg.key) : "", number);
+                QRVProxyStringUtil::ParseString2Int(params != nullptr ? params->GetParamRef(arg.key) : "", number);
                 values.Add(JavaArg::Int(number));
                 break;
             }
@@ -291,10 +291,16 @@ JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args
                     values.AddOwnedText(std::move(field));
                 break;
             default: {
-                std::string text = Text(arg.value, arg.key, params, payment, serial);
-                if (arg.separator != 0)
-                    text += arg.separator + Text(arg.joined, nullptr, params, payment, serial);
-                values.AddOwnedText(std::move(text));
+                // The texts live on through the call; only a joined one is made here.
+                const std::string& text = Text(arg.value, arg.key, params, payment, serial);
+                if (arg.separator == 0) {
+                    values.Add(JavaArg::Text(text));
+                    break;
+                }
+                std::string joined = text;
+                joined += arg.separator;
+                joined += Text(arg.joined, nullptr, params, payment, serial);
+                values.AddOwnedText(std::move(joined));
                 break;
             }
         }
@@ -302,24 +308,25 @@ JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args
     return values;
 }
 
-std::string CQRVProxyChannelDelegate::Text(ChannelValue value, const char* key, const QRVProxyParams* params,
-                                           const ChannelPayment* payment, const std::string* serial)
+const std::string& CQRVProxyChannelDelegate::Text(ChannelValue value, const char* key, const QRVProxyParams* params,
+                                                  const ChannelPayment* payment, const std::string* serial)
 {
+    static const std::string kNone;
     const QRVProxyCore* core = Core();
     switch (value) {
-        case ChannelValue::Param: return params != nullptr ? params->GetParam(key) : std::string();
-        case ChannelValue::ProductId: return payment != nullptr ? payment->productId : std::string();
-        case ChannelValue::ProductName: return payment != nullptr ? payment->productName : std::string();
-        case ChannelValue::OrderSerial: return serial != nullptr ? *serial : std::string();
+        case ChannelValue::Param: return params != nullptr ? params->GetParamRef(key) : kNone;
+        case ChannelValue::ProductId: return payment != nullptr ? payment->productId : kNone;
+        case ChannelValue::ProductName: return payment != nullptr ? payment->productName : kNone;
+        case ChannelValue::OrderSerial: return serial != nullptr ? *serial : kNone;
         case ChannelValue::ServerID: return core->m_strServerID;
         case ChannelValue::ServerName: return core->m_strServerName;
         case ChannelValue::RoleID: return core->m_strRoleID;
         case ChannelValue::RoleName: return core->m_strRoleName;
         case ChannelValue::RoleLevel: return core->m_strRoleLevel;
         case ChannelValue::Passport: return core->m_strPassport;
-        case ChannelValue::LoginWord: return m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string();
-        case ChannelValue::NotifyUrl: return m_pPlugin != nullptr ? m_pPlugin->m_strNotifyUrl : std::string();
-        default: return std::string();
+        case ChannelValue::LoginWord: return m_pPlugin != nullptr ? m_pPlugin->m_strWord : kNone;
+        case ChannelValue::NotifyUrl: return m_pPlugin != nullptr ? m_pPlugin->m_strNotifyUrl : kNone;
+        default: return kNone;
     }
 }
 

@@ -108,8 +108,9 @@ protected:
 private:
     JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
                        const ChannelPayment* payment, const std::string* serial);
-    std::string Text(ChannelValue value, const char* key, const QRVProxyParams* params,
-                     const ChannelPayment* payment, const std::string* serial);
+    // Where the value lives, valid through the call it is made for.
+    const std::string& Text(ChannelValue value, const char* key, const QRVProxyParams* params,
+                            const ChannelPayment* payment, const std::string* serial);
 };
 
 // Creates a channel's delegate: attaches it to the plugin and pins one new
