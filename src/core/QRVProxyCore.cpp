@@ -299,9 +299,4 @@ void QRVProxyCore::Log(const std::string& text)
     AndroidLog(text.c_str());
 }
 
-void QRVProxyCore::Log(const char* text)
-{
-    AndroidLog(text);
-}
-
 }  // namespace QRVProxy

@@ -70,7 +70,7 @@ public:
     std::string ReadValue(const std::string& key);
     void HandleGameLogin(const std::string& text);
     void Log(const std::string& text);
-    void Log(const char* text);
+    void Log(const char* text) { AndroidLog(text); }
     // The line prefix + text, composed without a new string.
     void Log(std::string_view prefix, const std::string& text) { AndroidLog(prefix, text); }
 
