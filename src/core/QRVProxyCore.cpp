@@ -22,7 +22,9 @@ CQRVProxyPlugin* CurrentAccountPluginBase()
 
 }  // namespace
 
-QRVProxyCore::QRVProxyCore()
+lua_State* QRVProxyCore::ms_pHostLuaState = nullptr;
+
+QRVProxyCore::QRVProxyCore() : m_pLuaState(ms_pHostLuaState)
 {
     Log(" QRVProxyCore init.....");
 }

@@ -74,6 +74,15 @@ public:
     // The line prefix + text, composed without a new string.
     void Log(std::string_view prefix, const std::string& text) { AndroidLog(prefix, text); }
 
+    // The server and role values for threads that may not read the core: a
+    // copy as of the end of the last outermost library call, "" without a core.
+    static void ShareValues();
+    static std::string SharedValue(std::string QRVProxyCore::*member);
+
+    // The host's Lua state outlives every core: a core made after
+    // DestroyProxy starts with it.
+    static lua_State* ms_pHostLuaState;
+
     std::string m_strServicePath;
     std::string m_strOprID;
     std::string m_strDevice;

@@ -3,6 +3,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyPluginFunmobi.h"
 #include "plugin/CQRVProxyPluginManager.h"
@@ -11,6 +12,7 @@ namespace QRVProxy {
 
 void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& command)
 {
+    LibraryCall call;
     if (params == nullptr)
         return;
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();

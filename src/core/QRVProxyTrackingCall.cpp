@@ -1,5 +1,6 @@
 // The facade's direct line to the ad-tracking plugin.
 #include "core/QRVProxyConstants.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyPluginAdTracking.h"
 #include "plugin/CQRVProxyPluginManager.h"
@@ -8,6 +9,7 @@ namespace QRVProxy {
 
 void QRVProxyUtil::CallTDTrackingPlugin(QRVProxyParams* params, const std::string& event)
 {
+    LibraryCall call;
     if (params == nullptr)
         return;
     auto* tracking = dynamic_cast<CQRVProxyPluginAdTracking*>(

@@ -2,6 +2,7 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyGameProxyBridge.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPluginManager.h"
@@ -58,6 +59,8 @@ bool QRVProxyUtil::InitProxy(const std::string& serverAddr, const std::string& p
                              ReadValueFunc readValue, ShowTextFunc unusedCallback, ShowTextFunc handleGameLogin,
                              DeviceOrientation orientation)
 {
+    QRVProxyGameThread::Adopt();
+    LibraryCall call;
     CQRVProxyPluginManager::InitPluginsType();
     return Core()->Init(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
                         pluginList, bridge, getStringSync, getStringAsync, showWaiting, showNotification,
@@ -73,6 +76,8 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
                                 int showErrorBoxFunc, int unusedFunc, int onProxyToGameEventFunc,
                                 int writeValueFunc, int readValueFunc)
 {
+    QRVProxyGameThread::Adopt();
+    LibraryCall call;
     CQRVProxyPluginManager::InitPluginsType();
     return Core()->InitLua(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
                            pluginList, orientation, getStringSyncFunc, getStringAsyncFunc, waitingViewFunc,
@@ -80,7 +85,9 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
                            writeValueFunc, readValueFunc);
 }
 
-void QRVProxyUtil::DestroyProxy()
+namespace {
+
+void DestroyNow()
 {
     if (CSingleT<QRVProxyCore>::ms_pObject != nullptr) {
         delete CSingleT<QRVProxyCore>::ms_pObject;
@@ -92,91 +99,211 @@ void QRVProxyUtil::DestroyProxy()
     }
 }
 
+}  // namespace
+
+// Inside a game handler or a transfer function the objects are still in use
+// further up the stack; they go when the outermost library call returns.
+void QRVProxyUtil::DestroyProxy()
+{
+    LibraryCall call;
+    QRVProxyGameThread::DeferToOutermost(&DestroyNow);
+}
+
+// Entering the library runs what other threads left for the game thread.
+void QRVProxyUtil::RunPendingCallbacks()
+{
+    LibraryCall call;
+}
+
 void QRVProxyUtil::Reset()
 {
+    LibraryCall call;
     Core()->Reset();
 }
 
 void QRVProxyUtil::SetLuaState(lua_State* L)
 {
+    LibraryCall call;
+    QRVProxyCore::ms_pHostLuaState = L;
     Core()->m_pLuaState = L;
 }
 
 void QRVProxyUtil::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
 {
+    LibraryCall call;
     if (QRVProxyGameProxyBridge* bridge = Core()->m_pBridge)
         bridge->OnGameToProxyEvent(event, params);
 }
 
 void QRVProxyUtil::OnGameToProxyEventLua(const std::string& event, QRVProxyParams* params)
 {
+    LibraryCall call;
     if (params != nullptr)
         OnGameToProxyEvent(event, *params);
 }
 
 void QRVProxyUtil::OnProxyToGameEvent(const std::string& event, const std::string& data)
 {
+    LibraryCall call;
     Core()->OnProxyToGameEvent(event, data);
 }
 
 void QRVProxyUtil::GameToProxyBeforeInit(const std::string& event, QRVProxyParams* /*params*/)
 {
+    LibraryCall call;
     Core()->Log("====>GameToProxyBeforeInit ", event);
 }
 
 const char* QRVProxyUtil::GetChannel()
 {
+    LibraryCall call;
     s_sChannel = Core()->m_strChannel;
     return s_sChannel.c_str();
 }
 
-void QRVProxyUtil::SetServerID(const std::string& id) { Core()->m_strServerID = id; }
-void QRVProxyUtil::SetServerName(const std::string& name) { Core()->m_strServerName = name; }
-std::string QRVProxyUtil::GetServerName() { return Core()->m_strServerName; }
-void QRVProxyUtil::SetOprID(const std::string& id) { Core()->m_strOprID = id; }
-void QRVProxyUtil::SetRoleID(const std::string& id) { Core()->m_strRoleID = id; }
-void QRVProxyUtil::SetRoleName(const std::string& name) { Core()->m_strRoleName = name; }
-void QRVProxyUtil::SetRoleLevel(const std::string& level) { Core()->m_strRoleLevel = level; }
-void QRVProxyUtil::SetRoleBalance(const std::string& balance) { Core()->m_strRoleBalance = balance; }
-void QRVProxyUtil::SetRoleParty(const std::string& party) { Core()->m_strRoleParty = party; }
-void QRVProxyUtil::SetTotalPay(const std::string& totalPay) { Core()->m_strTotalPay = totalPay; }
-void QRVProxyUtil::SetPassport(const std::string& passport) { Core()->m_strPassport = passport; }
+void QRVProxyUtil::SetServerID(const std::string& id)
+{
+    LibraryCall call;
+    Core()->m_strServerID = id;
+}
+void QRVProxyUtil::SetServerName(const std::string& name)
+{
+    LibraryCall call;
+    Core()->m_strServerName = name;
+}
+std::string QRVProxyUtil::GetServerName()
+{
+    LibraryCall call;
+    return Core()->m_strServerName;
+}
+void QRVProxyUtil::SetOprID(const std::string& id)
+{
+    LibraryCall call;
+    Core()->m_strOprID = id;
+}
+void QRVProxyUtil::SetRoleID(const std::string& id)
+{
+    LibraryCall call;
+    Core()->m_strRoleID = id;
+}
+void QRVProxyUtil::SetRoleName(const std::string& name)
+{
+    LibraryCall call;
+    Core()->m_strRoleName = name;
+}
+void QRVProxyUtil::SetRoleLevel(const std::string& level)
+{
+    LibraryCall call;
+    Core()->m_strRoleLevel = level;
+}
+void QRVProxyUtil::SetRoleBalance(const std::string& balance)
+{
+    LibraryCall call;
+    Core()->m_strRoleBalance = balance;
+}
+void QRVProxyUtil::SetRoleParty(const std::string& party)
+{
+    LibraryCall call;
+    Core()->m_strRoleParty = party;
+}
+void QRVProxyUtil::SetTotalPay(const std::string& totalPay)
+{
+    LibraryCall call;
+    Core()->m_strTotalPay = totalPay;
+}
+void QRVProxyUtil::SetPassport(const std::string& passport)
+{
+    LibraryCall call;
+    Core()->m_strPassport = passport;
+}
 void QRVProxyUtil::SetQzoneID(const std::string& /*id*/) {}
 
 void QRVProxyUtil::SetRoleVIP(const std::string& vip)
 {
+    LibraryCall call;
     Core()->Log("set role vip ");
     Core()->m_strRoleVIP = vip;
 }
 
 void QRVProxyUtil::SetNotifyUrl(const std::string& url)
 {
+    LibraryCall call;
     if (CQRVProxyPlugin* plugin = AccountPluginBase())
         plugin->m_strNotifyUrl = url;
 }
 
-void QRVProxyUtil::SetAccessToken(const std::string& token) { Core()->SetAccessToken(token); }
-void QRVProxyUtil::SetRefreshToken(const std::string& token) { Core()->SetRefreshToken(token); }
-void QRVProxyUtil::SetDeviceToken(const std::string& token) { Core()->SetDeviceToken(token); }
-std::string QRVProxyUtil::GetDeviceToken() { return Core()->GetDeviceToken(); }
-bool QRVProxyUtil::IsAccountPluginLogin() { return Core()->IsAccountPluginLogin(); }
-bool QRVProxyUtil::IsAccountPluginTry() { return Core()->IsAccountPluginTry(); }
+void QRVProxyUtil::SetAccessToken(const std::string& token)
+{
+    LibraryCall call;
+    Core()->SetAccessToken(token);
+}
+void QRVProxyUtil::SetRefreshToken(const std::string& token)
+{
+    LibraryCall call;
+    Core()->SetRefreshToken(token);
+}
+void QRVProxyUtil::SetDeviceToken(const std::string& token)
+{
+    LibraryCall call;
+    Core()->SetDeviceToken(token);
+}
+std::string QRVProxyUtil::GetDeviceToken()
+{
+    LibraryCall call;
+    return Core()->GetDeviceToken();
+}
+bool QRVProxyUtil::IsAccountPluginLogin()
+{
+    LibraryCall call;
+    return Core()->IsAccountPluginLogin();
+}
+bool QRVProxyUtil::IsAccountPluginTry()
+{
+    LibraryCall call;
+    return Core()->IsAccountPluginTry();
+}
 
 std::string QRVProxyUtil::GetPp()
 {
+    LibraryCall call;
     CQRVProxyPlugin* plugin = AccountPluginBase();
     return plugin != nullptr ? plugin->m_strPort : std::string();
 }
 
-bool QRVProxyUtil::GetIsInReviewState() { return Core()->m_bInReviewState; }
-void QRVProxyUtil::SetIsInReviewState(bool inReview) { Core()->m_bInReviewState = inReview; }
-bool QRVProxyUtil::GetUseInner() { return Core()->m_bUseInner; }
-void QRVProxyUtil::SetUseInner(bool useInner) { Core()->m_bUseInner = useInner; }
-void QRVProxyUtil::SetLogoutFromGame(bool fromGame) { b_logoutFromGame = fromGame; }
-bool QRVProxyUtil::GetLogoutFromGame() { return b_logoutFromGame; }
+bool QRVProxyUtil::GetIsInReviewState()
+{
+    LibraryCall call;
+    return Core()->m_bInReviewState;
+}
+void QRVProxyUtil::SetIsInReviewState(bool inReview)
+{
+    LibraryCall call;
+    Core()->m_bInReviewState = inReview;
+}
+bool QRVProxyUtil::GetUseInner()
+{
+    LibraryCall call;
+    return Core()->m_bUseInner;
+}
+void QRVProxyUtil::SetUseInner(bool useInner)
+{
+    LibraryCall call;
+    Core()->m_bUseInner = useInner;
+}
+void QRVProxyUtil::SetLogoutFromGame(bool fromGame)
+{
+    LibraryCall call;
+    b_logoutFromGame = fromGame;
+}
+bool QRVProxyUtil::GetLogoutFromGame()
+{
+    LibraryCall call;
+    return b_logoutFromGame;
+}
 
 void QRVProxyUtil::SetDebugMode(bool on)
 {
+    LibraryCall call;
     SetJavaDiagnosticsDebugMode(on);
     CQRVProxyPluginManager* manager = Manager();
     const bool hasAccount = manager->m_pAccountPlugin != nullptr;
@@ -194,12 +321,14 @@ void QRVProxyUtil::SetDebugMode(bool on)
 
 std::string QRVProxyUtil::GetTransactionIdentifer()
 {
+    LibraryCall call;
     const QRVProxyStoreTransaction* transaction = Core()->m_pTransaction;
     return transaction != nullptr ? transaction->strTransactionIdentifier : std::string();
 }
 
 std::vector<std::string> QRVProxyUtil::GetPluginList()
 {
+    LibraryCall call;
     return Core()->m_vecPlugins;
 }
 

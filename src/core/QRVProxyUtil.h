@@ -33,7 +33,11 @@ public:
                              int getStringSyncFunc, int getStringAsyncFunc, int waitingViewFunc,
                              int showNotificationFunc, int showErrorBoxFunc, int unusedFunc,
                              int onProxyToGameEventFunc, int writeValueFunc, int readValueFunc);
+    // Takes effect when the outermost library call returns.
     static void DestroyProxy();
+    // Runs the Java callbacks that arrived on other threads; a game loop
+    // calls it once a frame on the game thread.
+    static void RunPendingCallbacks();
     static void Reset();
     static void SetLuaState(lua_State* L);
 

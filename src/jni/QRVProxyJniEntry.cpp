@@ -1,5 +1,6 @@
 #include "jni/QRVProxyJniEntry.h"
 
+#include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"
 
 using QRVProxy::QRVProxyJniHelper;
@@ -16,11 +17,16 @@ void __SetJavaVM(JavaVM* vm)
     QRVProxyJniHelper::setJavaVM(vm);
 }
 
-// The activity is held only until its class loader has been captured.
+// The activity is held only until its class loader has been captured. The
+// global reference outlives the call; the game thread captures the loader,
+// since it is the only thread that looks classes up.
 extern "C" JNIEXPORT void JNICALL
 Java_org_cocos2dx_lib_Cocos2dxActivity_nativeSetCocos2dxActivityObjectToQRVProxyJniHelper(JNIEnv* env, jobject,
                                                                                           jobject activity)
 {
-    QRVProxyJniHelper::cocos2dxActivityObject = env->NewGlobalRef(activity);
-    QRVProxyJniHelper::setClassLoaderFrom();
+    jobject pinned = env->NewGlobalRef(activity);
+    QRVProxy::QRVProxyGameThread::Run([pinned] {
+        QRVProxyJniHelper::cocos2dxActivityObject = pinned;
+        QRVProxyJniHelper::setClassLoaderFrom();
+    });
 }

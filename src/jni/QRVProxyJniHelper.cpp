@@ -4,6 +4,7 @@
 
 #include "jni/QRVProxyUtf.h"
 
+#include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaContract.h"
 
 namespace QRVProxy {
@@ -15,6 +16,8 @@ jobject QRVProxyJniHelper::classloader = nullptr;
 jmethodID QRVProxyJniHelper::loadclassMethod_methodID = nullptr;
 
 namespace {
+
+unsigned s_lookupsWithoutActivity = 0;
 
 // Two native threads may attach at the same moment; the key is made once.
 pthread_once_t s_threadKeyOnce = PTHREAD_ONCE_INIT;
@@ -155,8 +158,12 @@ bool QRVProxyJniHelper::getEnv(JNIEnv** env)
 
 jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
 {
-    if (loadclassMethod_methodID == nullptr || classloader == nullptr || className == nullptr)
+    if (className == nullptr)
         return nullptr;
+    if (loadclassMethod_methodID == nullptr || classloader == nullptr) {
+        ++s_lookupsWithoutActivity;
+        return nullptr;
+    }
     if (env == nullptr && !getEnv(&env))
         return nullptr;
 
@@ -206,6 +213,20 @@ bool QRVProxyJniHelper::getMethodInfo_Default(JniMethodInfo_& methodinfo, const 
         return false;
     }
     return FillMethodInfo(methodinfo, env, classID, MethodKind::Instance, methodName, paramCode);
+}
+
+bool QRVProxyJniHelper::CanReachJava()
+{
+    if (m_psJavaVM == nullptr || classloader != nullptr)
+        return true;
+    AndroidLog("The activity has not registered: no Java class can be reached; register it in onCreate with "
+               "nativeSetCocos2dxActivityObjectToQRVProxyJniHelper");
+    return false;
+}
+
+unsigned QRVProxyJniHelper::lookupsWithoutActivity()
+{
+    return s_lookupsWithoutActivity;
 }
 
 std::string QRVProxyJniHelper::jstring2string(jstring str)

@@ -1,8 +1,8 @@
 // The natives of base.proxy.QRVProxyJniMethod that turn a Java-side outcome
 // into an event for the game, store a value for the game, or hand the role
-// and server data back to Java. They run on the calling Java thread; an event
-// reaches the game before the native returns, and is dropped while the game
-// has no bridge.
+// and server data back to Java. On the game thread an event reaches the game
+// before the native returns; from any other thread it waits for the game
+// thread. It is dropped while the game has no bridge.
 #include <jni.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniHelper.h"
 
@@ -21,17 +22,26 @@ QRVProxyCore* Core()
     return CSingleT<QRVProxyCore>::Instance();
 }
 
-void RaiseEvent(const char* log, const std::string& event, const std::string& data)
+void RaiseEvent(const char* log, const std::string& event, std::string data)
 {
-    Core()->Log(log);
-    Core()->OnProxyToGameEvent(event, data);
+    QRVProxyGameThread::Run([log, &event, data = std::move(data)] {
+        Core()->Log(log);
+        Core()->OnProxyToGameEvent(event, data);
+    });
 }
 
 // A new local Java string with the core value's text. Null only when the VM
 // is out of memory; that error is cleared so that Java sees no exception.
+// Other threads get the value as the game thread last shared it.
 jstring CoreValue(JNIEnv* env, std::string QRVProxyCore::*member)
 {
-    const std::string value = Core()->*member;
+    std::string value;
+    if (QRVProxyGameThread::MayRunHere()) {
+        LibraryCall call;
+        value = Core()->*member;
+    } else {
+        value = QRVProxyCore::SharedValue(member);
+    }
     return QRVProxyJniHelper::string2jstring(env, value);
 }
 
@@ -40,6 +50,7 @@ jstring CoreValue(JNIEnv* env, std::string QRVProxyCore::*member)
 
 using QRVProxy::Core;
 using QRVProxy::CoreValue;
+using QRVProxy::QRVProxyGameThread;
 using QRVProxy::QRVProxyCore;
 using QRVProxy::QRVProxyJniHelper;
 using QRVProxy::QRVProxyUtil;
@@ -88,9 +99,11 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnUnBindAll(JNIEn
 // The game reads the action from the facade when the event arrives.
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnBindAction(JNIEnv*, jclass, jstring action)
 {
-    Core()->Log("QRVProxyJniMethod_nativeOnBindAction");
-    QRVProxyUtil::s_strBindAction = QRVProxyJniHelper::jstring2string(action);
-    Core()->OnProxyToGameEvent(QRVProxy::kEventBindAction, "BIND_ACTION");
+    QRVProxyGameThread::Run([strAction = QRVProxyJniHelper::jstring2string(action)] {
+        Core()->Log("QRVProxyJniMethod_nativeOnBindAction");
+        QRVProxyUtil::s_strBindAction = strAction;
+        Core()->OnProxyToGameEvent(QRVProxy::kEventBindAction, "BIND_ACTION");
+    });
 }
 
 // The token goes to the game only; it is never logged.
@@ -101,17 +114,17 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetXGPushToken(JN
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetOperator(JNIEnv*, jclass, jstring op)
 {
-    QRVProxyUtil::s_strOperator = QRVProxyJniHelper::jstring2string(op);
+    QRVProxyGameThread::Run([value = QRVProxyJniHelper::jstring2string(op)] { QRVProxyUtil::s_strOperator = value; });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPlugins(JNIEnv*, jclass, jstring plugins)
 {
-    QRVProxyUtil::s_strPlugins = QRVProxyJniHelper::jstring2string(plugins);
+    QRVProxyGameThread::Run([value = QRVProxyJniHelper::jstring2string(plugins)] { QRVProxyUtil::s_strPlugins = value; });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetUseSDK(JNIEnv*, jclass, jint useSDK)
 {
-    QRVProxyUtil::s_nUseSDK = useSDK;
+    QRVProxyGameThread::Run([useSDK] { QRVProxyUtil::s_nUseSDK = useSDK; });
 }
 
 JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetServerID(JNIEnv* env, jclass)

@@ -1,6 +1,8 @@
 // The natives of base.proxy.QRVProxyJniMethod that hand a Java-side result
 // to the current account or share plugin, and the 3816 activity's share
 // native. A missing plugin or a plugin of another class ends the call quietly.
+// From a thread other than the game's, everything after the conversion of the
+// Java arguments waits for the game thread.
 #include <jni.h>
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "platforms/CQRVProxyPluginHV_TW.h"
@@ -56,14 +59,50 @@ const PayViewRoute kPayViewRoutes[] = {
 };
 // clang-format on
 
+void ShowPayView()
+{
+    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+    if (account == nullptr)
+        return;
+    const std::string name = AccountPluginName();
+    for (const PayViewRoute& route : kPayViewRoutes) {
+        if (name != route.channel)
+            continue;
+        route.showPayView(account);
+        return;
+    }
+}
+
+void ReportShareResult()
+{
+    IQRVProxyBlogPluginProtocol* share = Manager()->m_pBlogPlugin;
+    if (share == nullptr) {
+        Core()->Log("send event to game share");
+        Core()->OnProxyToGameEvent(kEventBlogResult, "SHARE");
+        return;
+    }
+    if (Manager()->m_pAccountPlugin == nullptr)
+        return;
+    const std::string name = AccountPluginName();
+    if (name == kChannelEfunAndroid) {
+        Core()->Log("efun plugin start share result");
+        share->OnShareResult(kChannelEfunAndroid);
+    } else if (name == kChannelEfunAndroida) {
+        Core()->Log("efuna plugin start share result");
+        share->OnShareResult(kChannelEfunAndroida);
+    } else {
+        Core()->Log("on share result to game other");
+        share->OnShareResult(name);
+    }
+}
+
 }  // namespace
 }  // namespace QRVProxy
 
-using QRVProxy::AccountPluginName;
 using QRVProxy::Core;
 using QRVProxy::IQRVProxyAccountPluginProtocol;
-using QRVProxy::IQRVProxyBlogPluginProtocol;
 using QRVProxy::Manager;
+using QRVProxy::QRVProxyGameThread;
 using QRVProxy::QRVProxyJniHelper;
 
 extern "C" {
@@ -73,56 +112,30 @@ extern "C" {
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPortAndWord(JNIEnv*, jclass, jstring port,
                                                                               jstring word)
 {
-    Core()->Log("nativeSetPortAndWord");
-    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
-    if (account == nullptr)
-        return;
-    std::string strPort = QRVProxyJniHelper::jstring2string(port);
-    std::string strWord = QRVProxyJniHelper::jstring2string(word);
-    if (auto* plugin = dynamic_cast<QRVProxy::CQRVProxyPlugin*>(account)) {
-        plugin->m_strPort = std::move(strPort);
-        plugin->m_strWord = std::move(strWord);
-    } else {
-        Core()->Log("pPlugin is null");
-    }
-    Core()->OnProxyToGameEvent(QRVProxy::kEventLoginFinish, "");
+    QRVProxyGameThread::Run([strPort = QRVProxyJniHelper::jstring2string(port),
+                             strWord = QRVProxyJniHelper::jstring2string(word)]() mutable {
+        Core()->Log("nativeSetPortAndWord");
+        IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+        if (account == nullptr)
+            return;
+        if (auto* plugin = dynamic_cast<QRVProxy::CQRVProxyPlugin*>(account)) {
+            plugin->m_strPort = std::move(strPort);
+            plugin->m_strWord = std::move(strWord);
+        } else {
+            Core()->Log("pPlugin is null");
+        }
+        Core()->OnProxyToGameEvent(QRVProxy::kEventLoginFinish, "");
+    });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePayOrderCallBack(JNIEnv*, jclass)
 {
-    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
-    if (account == nullptr)
-        return;
-    const std::string name = AccountPluginName();
-    for (const QRVProxy::PayViewRoute& route : QRVProxy::kPayViewRoutes) {
-        if (name != route.channel)
-            continue;
-        route.showPayView(account);
-        return;
-    }
+    QRVProxyGameThread::Run(&QRVProxy::ShowPayView);
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeShareResult(JNIEnv*, jclass)
 {
-    IQRVProxyBlogPluginProtocol* share = Manager()->m_pBlogPlugin;
-    if (share == nullptr) {
-        Core()->Log("send event to game share");
-        Core()->OnProxyToGameEvent(QRVProxy::kEventBlogResult, "SHARE");
-        return;
-    }
-    if (Manager()->m_pAccountPlugin == nullptr)
-        return;
-    const std::string name = AccountPluginName();
-    if (name == QRVProxy::kChannelEfunAndroid) {
-        Core()->Log("efun plugin start share result");
-        share->OnShareResult(QRVProxy::kChannelEfunAndroid);
-    } else if (name == QRVProxy::kChannelEfunAndroida) {
-        Core()->Log("efuna plugin start share result");
-        share->OnShareResult(QRVProxy::kChannelEfunAndroida);
-    } else {
-        Core()->Log("on share result to game other");
-        share->OnShareResult(name);
-    }
+    QRVProxyGameThread::Run(&QRVProxy::ReportShareResult);
 }
 
 // Only the HV platform plugin creates wish orders; any other account plugin
@@ -132,14 +145,15 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallba
                                                                                    jfloat priceYuanbao,
                                                                                    jint quantity, jstring second)
 {
-    IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
-    if (account == nullptr)
-        return;
-    auto* platform = dynamic_cast<QRVProxy::CQRVProxyPluginHV*>(account);
-    const std::string productId = QRVProxyJniHelper::jstring2string(first);
-    const std::string productName = QRVProxyJniHelper::jstring2string(second);
-    if (platform != nullptr)
-        platform->CreateOrderNoForWish(priceRmb, priceYuanbao, productId, quantity, productName);
+    QRVProxyGameThread::Run([productId = QRVProxyJniHelper::jstring2string(first),
+                             productName = QRVProxyJniHelper::jstring2string(second), priceRmb, priceYuanbao,
+                             quantity] {
+        IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
+        if (account == nullptr)
+            return;
+        if (auto* platform = dynamic_cast<QRVProxy::CQRVProxyPluginHV*>(account))
+            platform->CreateOrderNoForWish(priceRmb, priceYuanbao, productId, quantity, productName);
+    });
 }
 
 // Declared by the 3816 platform build's activity; the share result reaches

@@ -11,6 +11,7 @@
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameProxyBridge.h"
+#include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "plugin/CQRVProxyPluginManager.h"
@@ -239,17 +240,19 @@ extern "C" JNIEXPORT void JNICALL Java_com_tavixsdk_tz_GameCallNRPSDK_SendtoGame
                                                                                  jstring message)
 {
     using namespace QRVProxy;
-    NRPSDKCallback* callback = gSDKCallback;
-    if (callback == nullptr) {
-        TaggedLog("NRPCallback", "The gSDKCallback is null !");
-        return;
-    }
-    const std::string text = QRVProxyJniHelper::jstring2string(message);
-    Json::Value root;
-    const bool parsed = ParseMessage(text, root);
-    TaggedLog("NRPCallback", "SDKCallback message = " + (parsed ? LoggedMessage(root) : std::string()));
-    if (parsed)
-        Dispatch(callback, root);
-    else
-        TaggedLog("SDKCallbackError", "Have no this callback !");
+    // The Java string dies with the call; the game's callback runs on the game thread.
+    QRVProxyGameThread::Run([text = QRVProxyJniHelper::jstring2string(message)] {
+        NRPSDKCallback* callback = gSDKCallback;
+        if (callback == nullptr) {
+            TaggedLog("NRPCallback", "The gSDKCallback is null !");
+            return;
+        }
+        Json::Value root;
+        const bool parsed = ParseMessage(text, root);
+        TaggedLog("NRPCallback", "SDKCallback message = " + (parsed ? LoggedMessage(root) : std::string()));
+        if (parsed)
+            Dispatch(callback, root);
+        else
+            TaggedLog("SDKCallbackError", "Have no this callback !");
+    });
 }

@@ -101,6 +101,12 @@ int DestroyProxy(lua_State*)
     return 0;
 }
 
+int RunPendingCallbacks(lua_State*)
+{
+    QRVProxyUtil::RunPendingCallbacks();
+    return 0;
+}
+
 int NewQRVProxyParams(lua_State* L)
 {
     tolua_pushusertype(L, QRVProxyUtil::NewQRVProxyParams(), "QRVProxyParams");
@@ -284,6 +290,8 @@ const LuaBinding kFunctions[] = {
     {"GetUid", GetStatic<QRVProxyUtil::s_uid>},
     {"GetOrderNo", GetStatic<QRVProxyUtil::s_orderNo>},
     {"GetIsGoogleLogin", GetIsGoogleLogin},
+    // A game loop calls it once a frame.
+    {"RunPendingCallbacks", RunPendingCallbacks},
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyLog.h"
 #include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniDiagnostics.h"
+#include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "plugin/CQRVProxyPluginManager.h"
 
@@ -61,6 +63,7 @@ bool IsNamed(const char* pluginName, const std::string& name)
 
 void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 {
+    LibraryCall call;
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
     std::string name = params.GetParam("PluginName");
@@ -119,22 +122,26 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 
 void QRVProxyUtil::InitPluginsLua(QRVProxyParams* params)
 {
+    LibraryCall call;
     if (params != nullptr)
         InitPlugins(*params);
 }
 
 IQRVProxyPluginProtocol* QRVProxyUtil::CreatePlugin(const std::string& id)
 {
+    LibraryCall call;
     return CQRVProxyPluginManager::Instance()->CreatePlugin(id);
 }
 
 bool QRVProxyUtil::IsSelfUpdate()
 {
+    LibraryCall call;
     return CQRVProxyPluginManager::Instance()->IsSelfUpdate();
 }
 
 void QRVProxyUtil::FinishTransaction(const std::string& transactionId)
 {
+    LibraryCall call;
     CQRVProxyPluginManager::Instance()->FinishTransaction(transactionId);
 }
 

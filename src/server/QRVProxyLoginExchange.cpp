@@ -6,6 +6,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "server/QRVProxyUrlText.h"
@@ -45,6 +46,7 @@ std::string LoginUrl(const QRVProxyCore& core, const char* sidPrefix, const std:
 
 void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::string& loginType)
 {
+    LibraryCall call;
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
 
@@ -85,6 +87,7 @@ void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::stri
 
 void QRVProxyUtil::QueryUserOpenId()
 {
+    LibraryCall call;
     QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
     auto* plugin = dynamic_cast<CQRVProxyPlugin*>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     if (plugin == nullptr)

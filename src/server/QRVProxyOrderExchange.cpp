@@ -5,7 +5,9 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyUtil.h"
+#include "jni/QRVProxyJniHelper.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "server/QRVProxyNumbers.h"
 #include "server/QRVProxyJson.h"
@@ -34,6 +36,9 @@ const std::string kNoChannel;
 std::string CreateOrder(QRVProxyCore& core, const OrderProduct& product, float priceYuanbao, const std::string& ext,
                         const std::string& channel)
 {
+    // An order that Java could not take would wait on the server for ever.
+    if (!QRVProxyJniHelper::CanReachJava())
+        return std::string();
     const OrderRow* row = FindOrderRow(channel);
     std::string url;
     url.reserve(320 + ext.size());
@@ -87,6 +92,7 @@ std::string QRVProxyUtil::QueryProductOrder(float priceRmb, float priceYuanbao, 
                                             int quantity, const std::string& productName,
                                             const std::string& channelKey)
 {
+    LibraryCall call;
     if (!HasPaymentPlugin())
         return std::string();
     // GetQueryProductOrder's steps, without asking for the payment plugin again.
@@ -107,6 +113,7 @@ std::string QRVProxyUtil::GetQueryProductOrder(float priceRmb, float priceYuanba
                                                int quantity, const std::string& productName,
                                                const std::string& channelKey)
 {
+    LibraryCall call;
     const OrderRow* row = OrderingRow(channelKey);
     if (row == nullptr)
         return std::string();
@@ -119,6 +126,7 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
                                                  int quantity, const std::string& productName,
                                                  const std::string& ext, const std::string& channel)
 {
+    LibraryCall call;
     QRVProxyCore* core = Core();
     core->Log("xmwan start query name : ", channel);
     if (!HasPaymentPlugin())
@@ -128,6 +136,7 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
 
 std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string& country)
 {
+    LibraryCall call;
     QRVProxyCore* core = Core();
     static const QRVProxyStoreTransaction kNoTransaction;
     const QRVProxyStoreTransaction& transaction = core->m_pTransaction ? *core->m_pTransaction : kNoTransaction;
