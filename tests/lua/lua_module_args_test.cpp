@@ -27,8 +27,8 @@ TEST_F(LuaModuleArgs, EveryRegistrationIsInItsClassTable)
         "GetProductIdentifier", "GetEncodedReceipt", "GetQuantity", "SetUseInner", "GetUseInner",
         "SetIsInReviewState", "GetIsInReviewState", "SetRefreshToken", "SetAccessToken", "CallTDTrackingPlugin",
         "GameToProxyBeforeInit", "SetRoleBalance", "SetRoleVIP", "SetRoleParty", "SetTotalPay", "GetUuid",
-        "GetToken", "GetUid", "GetOrderNo", "GetIsGoogleLogin"};
-    ASSERT_EQ(utilFunctions.size(), 54u);
+        "GetToken", "GetUid", "GetOrderNo", "GetIsGoogleLogin", "RunPendingCallbacks"};
+    ASSERT_EQ(utilFunctions.size(), 55u);
     for (const auto& name : utilFunctions)
         EXPECT_EQ(Eval("type(rawget(QRVProxyUtil, '" + name + "'))"), "function") << name;
     for (const char* name : {"AddParam", "GetParam", "IsEmpty", "Clear"})

@@ -29,6 +29,8 @@ protected:
             core->m_pBridge = nullptr;
         QRVProxy::QRVProxyUtil::SetLogoutFromGame(false);
         QRVProxy::QRVProxyUtil::DestroyProxy();
+        // The host's Lua state outlives the core; a test's state dies with the test.
+        QRVProxy::QRVProxyCore::ms_pHostLuaState = nullptr;
         PluginCalls().clear();
         ClearLog();
     }

@@ -1,0 +1,108 @@
+// Before the activity registers, no Java class can be found: nothing may be
+// reported as done. A plugin whose Java init was skipped is not initialised,
+// "event_init_finish" waits for the real init, and a payment creates no order.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/QRVProxyConstants.h"
+#include "jni/NativesFixture.h"
+#include "support/GameEvents.h"
+#include "support/JavaRecorder.h"
+
+using namespace QRVProxy;
+using qrvtest::JavaRecorder;
+using qrvtest::Jvm;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const char* const kNotRegistered =
+    "The activity has not registered: no Java class can be reached; register it in onCreate with "
+    "nativeSetCocos2dxActivityObjectToQRVProxyJniHelper";
+const std::string kXiaoMi = "zol_android_xiaomi";
+
+std::vector<std::string>& OrderUrls()
+{
+    static std::vector<std::string> urls;
+    return urls;
+}
+
+bool RecordOrder(const std::string&, const std::string& url, std::string& reply)
+{
+    if (url.find("/createOrder.do?") != std::string::npos)
+        OrderUrls().push_back(url);
+    reply = R"({"code":"0","obj":"S1"})";
+    return true;
+}
+
+std::vector<std::string> JavaMethodsCalled()
+{
+    std::vector<std::string> methods;
+    for (const auto& call : JavaRecorder::Calls()) methods.push_back(call.method);
+    return methods;
+}
+
+class ActivityUnregistered : public qrvtest::CoreFixture {
+protected:
+    void SetUp() override
+    {
+        Jvm::EnvUnregistered();
+        CoreFixture::SetUp();
+        OrderUrls().clear();
+        QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", "c", kXiaoMi, &m_bridge,
+                                RecordOrder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                kDeviceOrientationFirst);
+        m_init.AddParam("PluginName", kXiaoMi);
+        m_init.AddParam("xiaomi_app_key", "k");
+        m_init.AddParam("xiaomi_app_id", "i");
+    }
+
+    int InitFinishEvents() const
+    {
+        int count = 0;
+        for (const auto& e : m_bridge.m_events) count += e.event == kEventInitFinish;
+        return count;
+    }
+
+    qrvtest::RecordingBridge m_bridge;
+    QRVProxyParams m_init;
+};
+
+// The tests run in order; this one registers the activity halfway.
+TEST_F(ActivityUnregistered, NothingIsDoneUntilTheActivityRegistersThenInitAndPayReachJava)
+{
+    QRVProxyUtil::InitPlugins(m_init);
+    EXPECT_THAT(qrvtest::LogTexts(), Contains(kNotRegistered));
+    CQRVProxyPlugin* plugin = Manager()->GetPlugin(kXiaoMi);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_FALSE(plugin->m_bInited);
+    EXPECT_FALSE(Manager()->GetInited());
+    QRVProxyUtil::InitPlugins(m_init);
+    EXPECT_EQ(InitFinishEvents(), 0) << "the vendor SDK was never initialised";
+
+    qrvtest::ClearLog();
+    QRVProxyUtil::OnGameToProxyEvent(kEventPay, qrvtest::PayParams("6"));
+    EXPECT_THAT(OrderUrls(), IsEmpty()) << "an order Java can never take";
+    EXPECT_THAT(qrvtest::LogTexts(), Contains(kNotRegistered));
+    EXPECT_THAT(JavaRecorder::Calls(), IsEmpty());
+
+    Jvm::StartActivity("org/cocos2dx/lib/Cocos2dxActivity");
+    qrvtest::ClearLog();
+    QRVProxyUtil::InitPlugins(m_init);
+    EXPECT_THAT(JavaMethodsCalled(), Contains("SendInitMessageToHandler"));
+    EXPECT_TRUE(plugin->m_bInited);
+    EXPECT_THAT(qrvtest::LogTexts(), testing::Not(Contains(kNotRegistered)));
+    QRVProxyUtil::InitPlugins(m_init);
+    EXPECT_EQ(InitFinishEvents(), 1);
+
+    QRVProxyUtil::OnGameToProxyEvent(kEventPay, qrvtest::PayParams("6"));
+    EXPECT_EQ(OrderUrls().size(), 1u);
+    EXPECT_THAT(JavaMethodsCalled(), Contains("SendPayForProductMessageToHandler"));
+}
+
+}  // namespace
