@@ -24,7 +24,7 @@ using qrvtest::NativeCaller;
 namespace {
 
 constexpr int kJavaThreads = 4;
-constexpr int kCallbacksPerThread = 400;
+constexpr int kCallbacksPerThread = 2000;
 
 // What the game thread saw: login URLs and, per event, how often it came.
 struct GameRecord {
