@@ -58,7 +58,23 @@ local function new_params(fields)
     return params
 end
 
--- Events reach the game before the call that caused them returns.
+-- A vendor SDK may answer from a thread of its own: its results then reach
+-- the game in a later frame, when the game loop lets the proxy run them.
+local FRAMES_TO_WAIT = 50
+
+local function wait_for(event)
+    for _ = 1, FRAMES_TO_WAIT do
+        if heard[event] then
+            return true
+        end
+        sandbox.frame()
+        QRVProxyUtil:RunPendingCallbacks()
+    end
+    return heard[event] == true
+end
+
+-- Events of an SDK that answers on the game's thread reach the game before
+-- the call that caused them returns.
 local function send(event, fields)
     fields = fields or {}
     local shown = {}
@@ -147,7 +163,7 @@ local function init_proxy(channel, server)
     local params = new_params(fields)
     QRVProxyUtil:InitPluginsLua(params)
     QRVProxyUtil:ReleaseQRVProxyParams(params)
-    if not heard.event_init_finish then
+    if not wait_for("event_init_finish") then
         sandbox.game("the channel SDK did not initialise")
     end
 end
@@ -156,7 +172,7 @@ end
 -- server verify that login.
 local function login()
     send("event_login")
-    if not heard.event_login_finish then
+    if not wait_for("event_login_finish") then
         sandbox.game("the channel SDK did not log the player in")
     end
     login_reply = nil
@@ -175,7 +191,7 @@ end
 
 local function buy()
     send("event_pay", PRODUCT)
-    if heard.event_cash_finish then
+    if wait_for("event_cash_finish") then
         sandbox.game("paid: the server credits " .. PRODUCT.iap_product_name .. " when the channel confirms")
     else
         sandbox.game("no payment result from the channel")
@@ -184,7 +200,7 @@ end
 
 local function logout()
     send("event_logout")
-    if heard.event_logout_finish then
+    if wait_for("event_logout_finish") then
         sandbox.game("logged out; back to the title screen")
         QRVProxyUtil:Reset()
     end

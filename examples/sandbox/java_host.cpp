@@ -37,10 +37,13 @@ bool Failed(JNIEnv* env, const std::string& what)
     return false;
 }
 
-JNIEnv* StartJvm(const std::string& classPath)
+JNIEnv* StartJvm(const std::string& classPath, bool sdkThread)
 {
     std::string classPathOption = "-Djava.class.path=" + classPath;
-    JavaVMOption options[] = {{&classPathOption[0], nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
+    std::string sdkThreadOption = std::string("-Dexample.sdkThread=") + (sdkThread ? "true" : "false");
+    JavaVMOption options[] = {{&classPathOption[0], nullptr},
+                              {const_cast<char*>("-Xcheck:jni"), nullptr},
+                              {&sdkThreadOption[0], nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof(options) / sizeof(options[0]);
@@ -84,9 +87,9 @@ bool LoadLibraryAsAndroidDoes(JNIEnv* env, const std::string& libraryPath)
 
 }  // namespace
 
-bool StartDevice(const std::string& classPath, const std::string& libraryPath)
+bool StartDevice(const std::string& classPath, const std::string& libraryPath, bool sdkThread)
 {
-    JNIEnv* env = StartJvm(classPath);
+    JNIEnv* env = StartJvm(classPath, sdkThread);
     if (env == nullptr) {
         Say(Speaker::Host, "the JVM did not start");
         return false;

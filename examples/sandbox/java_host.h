@@ -10,8 +10,9 @@ namespace Sandbox {
 
 // Starts the JVM with -Xcheck:jni, gives the Java side its console, then lets
 // Java System.load the library and create the activity, which registers
-// itself through the library's native.
-bool StartDevice(const std::string& classPath, const std::string& libraryPath);
+// itself through the library's native. With sdkThread the vendor SDKs answer
+// from a thread of their own.
+bool StartDevice(const std::string& classPath, const std::string& libraryPath, bool sdkThread);
 
 }  // namespace Sandbox
 }  // namespace QRVProxy

@@ -1,5 +1,7 @@
 #include "lua_host.h"
 
+#include <chrono>
+#include <thread>
 #include <json/json.h>
 
 #include <algorithm>
@@ -162,11 +164,19 @@ int JsonLua(lua_State* L)
     return 1;
 }
 
+// sandbox.frame(): one frame of the game loop passes.
+int Frame(lua_State*)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return 0;
+}
+
 void RegisterHostFunctions(lua_State* L, KeyValueStore& store)
 {
     const luaL_Reg functions[] = {
         {"game", GameLine}, {"host", HostLine},       {"sent", Sent},    {"received", Received},
-        {"show", Show},     {"http_get", HttpGetLua}, {"json", JsonLua}, {nullptr, nullptr},
+        {"show", Show},     {"http_get", HttpGetLua}, {"json", JsonLua}, {"frame", Frame},
+        {nullptr, nullptr},
     };
     lua_newtable(L);
     for (const luaL_Reg* f = functions; f->name != nullptr; ++f) {

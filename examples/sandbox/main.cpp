@@ -29,19 +29,21 @@ struct Options {
     std::string strScript = QRV_SANDBOX_SCRIPT;
     Scenario scenario;
     bool bVerbose = false;
+    bool bSdkThread = false;
 };
 
 void Usage(FILE* to)
 {
     std::fprintf(to,
                  "usage: sandbox [--channel ID] [--classpath PATH] [--script FILE] [--refuse-order] [--no-server]\n"
-                 "               [--silent-server] [--verbose] [--store FILE]\n"
+                 "               [--silent-server] [--sdk-thread] [--verbose] [--store FILE]\n"
                  "  --channel ID     the channel to play (default %s)\n"
                  "  --classpath PATH your own mediators (jars and class folders), ahead of the samples\n"
                  "  --script FILE    your own Lua game instead of the sample game\n"
                  "  --refuse-order   the game server refuses to create the order\n"
                  "  --no-server      no game server: every request finds nobody\n"
                  "  --silent-server  a game server that never answers: every request times out\n"
+                 "  --sdk-thread     the vendor SDKs answer from a thread of their own\n"
                  "  --verbose        also show the library's own log lines\n"
                  "  --store FILE     the host's key-value store (default %s)\n",
                  kDefaultChannel, QRV_SANDBOX_STORE);
@@ -68,6 +70,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
             options.scenario.bNoServer = true;
         } else if (arg == "--silent-server") {
             options.scenario.bSilentServer = true;
+        } else if (arg == "--sdk-thread") {
+            options.bSdkThread = true;
         } else if (arg == "--verbose") {
             options.bVerbose = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -151,11 +155,13 @@ int main(int argc, char** argv)
         Say(Speaker::Host, "the game server could not start");
         return 1;
     }
-    if (!StartDevice(classPath, QRV_SANDBOX_LIBRARY)) {
+    if (!StartDevice(classPath, QRV_SANDBOX_LIBRARY, options.bSdkThread)) {
         StopGameServer();
         return 1;
     }
     Say(Speaker::Host, "JVM up with -Xcheck:jni; the library is loaded by System.load, the activity registered");
+    if (options.bSdkThread)
+        Say(Speaker::Host, "the vendor SDKs answer from a thread of their own; the game loop runs their results");
 
     lua.OpenProxyModule();
     const bool played = lua.RunSession(options.strChannel, serverAddr);

@@ -2,14 +2,24 @@ package example;
 
 import base.proxy.QRVProxyJniMethod;
 import java.security.SecureRandom;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 
 /**
  * A vendor SDK as the sandbox plays it: every dialog is answered at once, and
- * each result goes back through the library's natives on the calling thread,
- * the thread that owns the game's Lua state.
+ * each result goes back through the library's natives, either on the calling
+ * thread (the game's) or, with the system property "example.sdkThread", from
+ * a thread of the SDK's own, as real SDKs answer.
  */
 public final class VendorSdk {
     private static final SecureRandom s_random = new SecureRandom();
+    private static final ExecutorService s_sdkThread = Boolean.getBoolean("example.sdkThread")
+            ? Executors.newSingleThreadExecutor(task -> {
+                Thread thread = new Thread(task, "vendor-sdk");
+                thread.setDaemon(true);
+                return thread;
+            })
+            : null;
 
     private final String name;
     private final String userPrefix;
@@ -26,9 +36,20 @@ public final class VendorSdk {
         Console.line(name + ": " + text);
     }
 
+    /** Runs a result on the SDK's own thread when it has one, else right here. */
+    private static void answer(Runnable result) {
+        if (s_sdkThread != null) {
+            s_sdkThread.execute(result);
+        } else {
+            result.run();
+        }
+    }
+
     public void init(String detail) {
-        say("init " + detail + "... ready");
-        QRVProxyJniMethod.nativeOnInitFinish();
+        answer(() -> {
+            say("init " + detail + "... ready");
+            QRVProxyJniMethod.nativeOnInitFinish();
+        });
     }
 
     /** Logs a user in and hands the user id and session word to the library. */
@@ -38,8 +59,10 @@ public final class VendorSdk {
         Console.secret(user);
         Console.secret(word);
         loggedIn = true;
-        say(dialog + "... user logged in");
-        QRVProxyJniMethod.nativeSetPortAndWord(user, word);
+        answer(() -> {
+            say(dialog + "... user logged in");
+            QRVProxyJniMethod.nativeSetPortAndWord(user, word);
+        });
     }
 
     public boolean isLogin() {
@@ -49,13 +72,17 @@ public final class VendorSdk {
 
     public void logout() {
         loggedIn = false;
-        say("logout... user logged out");
-        QRVProxyJniMethod.nativeOnUserLogout();
+        answer(() -> {
+            say("logout... user logged out");
+            QRVProxyJniMethod.nativeOnUserLogout();
+        });
     }
 
     public void pay(String what, String orderSerial) {
-        say("pay dialog: " + what + ", order " + orderSerial + "... paid");
-        QRVProxyJniMethod.nativeOnCashFinish();
+        answer(() -> {
+            say("pay dialog: " + what + ", order " + orderSerial + "... paid");
+            QRVProxyJniMethod.nativeOnCashFinish();
+        });
     }
 
     public void setDebugMode(boolean on) {
