@@ -3,7 +3,10 @@
 // the same percent-encoded values, the same JsonCpp parse, class lookup,
 // method lookup and call) and the JNI calls alone. Every side looks the class
 // and method up afresh on each call, as the library does. Then the same
-// event raised from Lua, paired with the native facade call.
+// event raised from Lua, paired with the native facade call. Last, the pay
+// paired with one empty library entry and exit on the game thread: the work
+// each pay now adds to take callbacks from other threads (the queue check,
+// the deferred-destruction check and sharing the role values).
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 #include <jni.h>
@@ -188,6 +191,18 @@ void BM_PayFromLuaAgainstNative(benchmark::State& state)
     qrvbench::RunPaired(state, sides);
 }
 BENCHMARK(BM_PayFromLuaAgainstNative)->Repetitions(20)->ReportAggregatesOnly(true);
+
+void EmptyLibraryEntry()
+{
+    QRVProxyUtil::RunPendingCallbacks();
+}
+
+void BM_PayAgainstAnEmptyEntry(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"pay", PayThroughTheProxy}, {"entry", EmptyLibraryEntry}};
+    qrvbench::RunPaired(state, sides);
+}
+BENCHMARK(BM_PayAgainstAnEmptyEntry)->Repetitions(20)->ReportAggregatesOnly(true);
 
 }  // namespace
 

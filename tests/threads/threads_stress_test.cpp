@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <map>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,16 +41,26 @@ GameRecord& Record()
 
 std::atomic<int> s_tornRoleNames{0};
 
+// "" or "role-<frame>": anything else is a torn or freed string.
+bool WellFormedRole(const std::string& name)
+{
+    const std::string prefix = "role-";
+    if (name.empty())
+        return true;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
 // The SDK side: credentials of one login at a time, results, and Java asking
 // for the role data while the game changes it.
 void VendorSdk(NativeCaller& java, int thread)
 {
-    const std::regex wellFormedRole("|role-[0-9]+");
     for (int round = 0; round < kCallbacksPerThread; ++round) {
         const std::string login = std::to_string(thread) + "_" + std::to_string(round);
         java.PortAndWord("port" + login, "word" + login);
         java.Event("nativeOnCashFinish");
-        if (!std::regex_match(java.Get("nativeGetRoleName"), wellFormedRole))
+        if (!WellFormedRole(java.Get("nativeGetRoleName")))
             ++s_tornRoleNames;
         java.Text("nativeOnBindAction", login);
         java.Get("nativeGetServerID");
