@@ -17,8 +17,6 @@ jmethodID QRVProxyJniHelper::loadclassMethod_methodID = nullptr;
 
 namespace {
 
-unsigned s_lookupsWithoutActivity = 0;
-
 // Two native threads may attach at the same moment; the key is made once.
 pthread_once_t s_threadKeyOnce = PTHREAD_ONCE_INIT;
 
@@ -158,12 +156,8 @@ bool QRVProxyJniHelper::getEnv(JNIEnv** env)
 
 jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
 {
-    if (className == nullptr)
+    if (loadclassMethod_methodID == nullptr || classloader == nullptr || className == nullptr)
         return nullptr;
-    if (loadclassMethod_methodID == nullptr || classloader == nullptr) {
-        ++s_lookupsWithoutActivity;
-        return nullptr;
-    }
     if (env == nullptr && !getEnv(&env))
         return nullptr;
 
@@ -222,11 +216,6 @@ bool QRVProxyJniHelper::CanReachJava()
     AndroidLog("The activity has not registered: no Java class can be reached; register it in onCreate with "
                "nativeSetCocos2dxActivityObjectToQRVProxyJniHelper");
     return false;
-}
-
-unsigned QRVProxyJniHelper::lookupsWithoutActivity()
-{
-    return s_lookupsWithoutActivity;
 }
 
 std::string QRVProxyJniHelper::jstring2string(jstring str)

@@ -45,8 +45,6 @@ public:
     // False, with one log line, while a VM runs but the activity has not
     // registered: no Java class can be found then.
     static bool CanReachJava();
-    // Class lookups that failed because the activity had not registered.
-    static unsigned lookupsWithoutActivity();
 
     // The one conversion of Java text into the library's standard UTF-8;
     // "" for null or without an environment.

@@ -82,6 +82,10 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         return;
     }
 
+    // Plugins made now would have no Java mediators and initialise no vendor
+    // SDK: everything waits for a call after the activity has registered.
+    if (!QRVProxyJniHelper::CanReachJava())
+        return;
     core->Log("InitPlugins");
     if (name == kChannelZolAppstore)
         name = kChannelZolIos;

@@ -1,5 +1,5 @@
 // Before the activity registers, no Java class can be found: nothing may be
-// reported as done. A plugin whose Java init was skipped is not initialised,
+// reported as done. No plugin is made or initialised without its Java side,
 // "event_init_finish" waits for the real init, and a payment creates no order.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,15 +78,16 @@ TEST_F(ActivityUnregistered, NothingIsDoneUntilTheActivityRegistersThenInitAndPa
 {
     QRVProxyUtil::InitPlugins(m_init);
     EXPECT_THAT(qrvtest::LogTexts(), Contains(kNotRegistered));
-    CQRVProxyPlugin* plugin = Manager()->GetPlugin(kXiaoMi);
-    ASSERT_NE(plugin, nullptr);
-    EXPECT_FALSE(plugin->m_bInited);
+    EXPECT_EQ(Manager()->GetPlugin(kXiaoMi), nullptr) << "a plugin without its Java mediator";
     EXPECT_FALSE(Manager()->GetInited());
     QRVProxyUtil::InitPlugins(m_init);
     EXPECT_EQ(InitFinishEvents(), 0) << "the vendor SDK was never initialised";
 
+    // Nor does an order the game asks for itself, with a payment plugin it made.
+    ASSERT_NE(QRVProxyUtil::CreatePlugin(kXiaoMi), nullptr);
     qrvtest::ClearLog();
     QRVProxyUtil::OnGameToProxyEvent(kEventPay, qrvtest::PayParams("6"));
+    EXPECT_EQ(QRVProxyUtil::QueryProductOrder(6, 60, "gem", 1, "Gems", ""), "");
     EXPECT_THAT(OrderUrls(), IsEmpty()) << "an order Java can never take";
     EXPECT_THAT(qrvtest::LogTexts(), Contains(kNotRegistered));
     EXPECT_THAT(JavaRecorder::Calls(), IsEmpty());
@@ -95,6 +96,8 @@ TEST_F(ActivityUnregistered, NothingIsDoneUntilTheActivityRegistersThenInitAndPa
     qrvtest::ClearLog();
     QRVProxyUtil::InitPlugins(m_init);
     EXPECT_THAT(JavaMethodsCalled(), Contains("SendInitMessageToHandler"));
+    CQRVProxyPlugin* plugin = Manager()->GetPlugin(kXiaoMi);
+    ASSERT_NE(plugin, nullptr);
     EXPECT_TRUE(plugin->m_bInited);
     EXPECT_THAT(qrvtest::LogTexts(), testing::Not(Contains(kNotRegistered)));
     QRVProxyUtil::InitPlugins(m_init);
