@@ -58,6 +58,13 @@ void QRVProxyGameThread::DeferToOutermost(void (*destroy)())
         s_deferred = destroy;
 }
 
+bool QRVProxyGameThread::WithdrawDeferred()
+{
+    const bool pending = s_deferred != nullptr;
+    s_deferred = nullptr;
+    return pending;
+}
+
 // Work posted while this runs waits for the next entry, so that a thread
 // that keeps posting cannot hold the game thread here.
 void QRVProxyGameThread::RunPending()

@@ -23,6 +23,8 @@ public:
     // Called inside a library call: runs destroy at once when that call is
     // the outermost one of this thread, otherwise when the outermost returns.
     static void DeferToOutermost(void (*destroy)());
+    // Withdraws a deferred destruction; true when there was one.
+    static bool WithdrawDeferred();
 
     // Runs work here when allowed, inside a library call; queues it otherwise.
     // The caller converts every Java argument before: they die with the call.

@@ -47,6 +47,48 @@ void SetPluginDebugMode(Protocol* plugin, bool on)
         base->SetDebugMode(on);
 }
 
+// A core and manager that DestroyProxy gave up while they were still in use
+// further up the stack, when the game initialised again before the outermost
+// call returned.
+std::vector<QRVProxyCore*> s_retiredCores;
+std::vector<CQRVProxyPluginManager*> s_retiredManagers;
+
+void DeleteRetired()
+{
+    for (QRVProxyCore* core : s_retiredCores) delete core;
+    s_retiredCores.clear();
+    for (CQRVProxyPluginManager* manager : s_retiredManagers) delete manager;
+    s_retiredManagers.clear();
+}
+
+void DestroyNow()
+{
+    DeleteRetired();
+    if (CSingleT<QRVProxyCore>::ms_pObject != nullptr) {
+        delete CSingleT<QRVProxyCore>::ms_pObject;
+        CSingleT<QRVProxyCore>::ms_pObject = nullptr;
+    }
+    if (CQRVProxyPluginManager::ms_pObject != nullptr) {
+        delete CQRVProxyPluginManager::ms_pObject;
+        CQRVProxyPluginManager::ms_pObject = nullptr;
+    }
+}
+
+// InitProxy after a DestroyProxy that waits for the outermost call: the new
+// session gets new objects, the old ones go when that call returns.
+void StartAfreshIfDestroyed()
+{
+    if (!QRVProxyGameThread::WithdrawDeferred())
+        return;
+    if (QRVProxyCore* core = CSingleT<QRVProxyCore>::ms_pObject)
+        s_retiredCores.push_back(core);
+    CSingleT<QRVProxyCore>::ms_pObject = nullptr;
+    if (CQRVProxyPluginManager* manager = CQRVProxyPluginManager::ms_pObject)
+        s_retiredManagers.push_back(manager);
+    CQRVProxyPluginManager::ms_pObject = nullptr;
+    QRVProxyGameThread::DeferToOutermost(&DeleteRetired);
+}
+
 }  // namespace
 
 bool QRVProxyUtil::InitProxy(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
@@ -61,6 +103,7 @@ bool QRVProxyUtil::InitProxy(const std::string& serverAddr, const std::string& p
 {
     QRVProxyGameThread::Adopt();
     LibraryCall call;
+    StartAfreshIfDestroyed();
     CQRVProxyPluginManager::InitPluginsType();
     return Core()->Init(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
                         pluginList, bridge, getStringSync, getStringAsync, showWaiting, showNotification,
@@ -78,28 +121,13 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
 {
     QRVProxyGameThread::Adopt();
     LibraryCall call;
+    StartAfreshIfDestroyed();
     CQRVProxyPluginManager::InitPluginsType();
     return Core()->InitLua(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
                            pluginList, orientation, getStringSyncFunc, getStringAsyncFunc, waitingViewFunc,
                            showNotificationFunc, showErrorBoxFunc, unusedFunc, onProxyToGameEventFunc,
                            writeValueFunc, readValueFunc);
 }
-
-namespace {
-
-void DestroyNow()
-{
-    if (CSingleT<QRVProxyCore>::ms_pObject != nullptr) {
-        delete CSingleT<QRVProxyCore>::ms_pObject;
-        CSingleT<QRVProxyCore>::ms_pObject = nullptr;
-    }
-    if (CQRVProxyPluginManager::ms_pObject != nullptr) {
-        delete CQRVProxyPluginManager::ms_pObject;
-        CQRVProxyPluginManager::ms_pObject = nullptr;
-    }
-}
-
-}  // namespace
 
 // Inside a game handler or a transfer function the objects are still in use
 // further up the stack; they go when the outermost library call returns.

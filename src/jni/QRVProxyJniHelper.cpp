@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include "jni/QRVProxyUtf.h"
-
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaContract.h"
+#include "jni/QRVProxyUtf.h"
 
 namespace QRVProxy {
 

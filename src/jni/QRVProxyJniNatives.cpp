@@ -119,7 +119,8 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetOperator(JNIEn
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPlugins(JNIEnv*, jclass, jstring plugins)
 {
-    QRVProxyGameThread::Run([value = QRVProxyJniHelper::jstring2string(plugins)] { QRVProxyUtil::s_strPlugins = value; });
+    QRVProxyGameThread::Run(
+        [value = QRVProxyJniHelper::jstring2string(plugins)] { QRVProxyUtil::s_strPlugins = value; });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetUseSDK(JNIEnv*, jclass, jint useSDK)

@@ -170,4 +170,29 @@ TEST_F(LuaLifecycle, InitLuaProxyAfterDestroyProxyGivesAWorkingSession)
     EXPECT_EQ(Eval("table.concat(urls, ',')"), "conn_http_login");
 }
 
+// The restart done inside the logout handler: the new session must survive
+// the old one's destruction when the native returns.
+TEST_F(LuaLifecycle, ARestartInsideTheLogoutHandlerKeepsTheNewSession)
+{
+    qrvtest::Jvm::Env();
+    const std::string init = InitCall("0, nil, nil, nil, nil, nil, nil, onEvent");
+    Script(R"(
+        events = {}
+        function onEvent(e, d)
+            events[#events + 1] = e
+            if e == 'event_logout_finish' then
+                QRVProxyUtil:DestroyProxy()
+                )" + init + R"(
+            end
+        end
+    )" + init);
+    qrvtest::ClearLog();
+    qrvtest::NativeCaller java(qrvtest::Jvm::Env());
+    java.Event("nativeOnUserLogout");
+    EXPECT_THAT(qrvtest::LogTexts(), testing::Contains("~QRVProxyCore()....."));
+    ASSERT_NE(LiveCore(), nullptr);
+    java.Event("nativeOnCashFinish");
+    EXPECT_EQ(Eval("table.concat(events, ',')"), "event_logout_finish,event_cash_finish");
+}
+
 }  // namespace
