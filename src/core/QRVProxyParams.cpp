@@ -1,4 +1,4 @@
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "jni/QRVProxyNRPSDK.h"
+#include "qrvproxysdk/QRVProxyNRPSDK.h"
 
 #include <android/log.h>
 #include <jni.h>
@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyGameProxyBridge.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "server/QRVProxyJson.h"
 
 namespace QRVProxy {

@@ -4,9 +4,9 @@
 // handler that fails inside it may clear this call's stack.
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
 #include "lua/LuaQRVProxyBindings.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

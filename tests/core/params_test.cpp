@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using QRVProxy::QRVProxyParams;
 using QRVProxy::QRVProxyUtil;

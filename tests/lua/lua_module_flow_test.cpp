@@ -6,7 +6,7 @@
 #include <string>
 
 #include "LuaModuleFixture.h"
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 using namespace QRVProxy;
 using qrvtest::LuaErrorLines;

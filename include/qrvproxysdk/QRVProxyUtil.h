@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/QRVProxyHostServices.h"
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyHostServices.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 struct lua_State;
 
