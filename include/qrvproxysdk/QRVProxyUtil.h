@@ -36,6 +36,7 @@ public:
     static void DestroyProxy();
     static void Reset();
     static void SetLuaState(lua_State* L);
+    static std::string GetSdkVersion();
 
     // Plugins: created on the first InitPlugins call, one initialised per call.
     static void InitPlugins(const QRVProxyParams& params);

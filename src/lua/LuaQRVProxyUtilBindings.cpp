@@ -228,6 +228,11 @@ int GetIsGoogleLogin(lua_State* L)
     return PushFlag(L, QRVProxyUtil::s_isGoogleLogin);
 }
 
+int GetSdkVersion(lua_State* L)
+{
+    return PushText(L, QRVProxyUtil::GetSdkVersion());
+}
+
 // Registered in this order.
 const LuaBinding kFunctions[] = {
     {"InitLuaProxy", InitLuaProxy},
@@ -284,6 +289,8 @@ const LuaBinding kFunctions[] = {
     {"GetUid", GetStatic<QRVProxyUtil::s_uid>},
     {"GetOrderNo", GetStatic<QRVProxyUtil::s_orderNo>},
     {"GetIsGoogleLogin", GetIsGoogleLogin},
+    // Additions after the original set.
+    {"GetSdkVersion", GetSdkVersion},
 };
 
 }  // namespace

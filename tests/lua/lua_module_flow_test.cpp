@@ -198,6 +198,12 @@ TEST_F(LuaModuleFlow, EventAndCommandCallsReturnTheirEventOrCommand)
     Script("QRVProxyUtil:ReleaseQRVProxyParams(p)");
 }
 
+TEST_F(LuaModuleFlow, VersionIsTheBuildsNativelyAndFromLua)
+{
+    EXPECT_EQ(QRVProxyUtil::GetSdkVersion(), QRV_TEST_VERSION);
+    EXPECT_EQ(Eval("QRVProxyUtil:GetSdkVersion()"), QRV_TEST_VERSION);
+}
+
 TEST_F(LuaModuleFlow, ResetDestroyAndCreatePluginReachTheFacade)
 {
     Script(InitCall("0, print, nil, nil, nil, nil, nil, print"));
