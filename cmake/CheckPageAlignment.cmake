@@ -2,6 +2,7 @@
 # 16 KB, the page size of Android 15 devices that Google Play requires.
 #   cmake -DLIBRARY=libqrvproxysdk.so -P cmake/CheckPageAlignment.cmake
 # readelf reads the program headers of any architecture's ELF file.
+cmake_minimum_required(VERSION 3.19)
 find_program(READELF NAMES readelf llvm-readelf REQUIRED)
 execute_process(COMMAND ${READELF} -lW ${LIBRARY} RESULT_VARIABLE result OUTPUT_VARIABLE headers ERROR_VARIABLE error)
 if(NOT result EQUAL 0)

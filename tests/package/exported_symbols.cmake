@@ -2,6 +2,7 @@
 #   -DMODE=check  compares them with LIST and shows a diff when they differ
 #   -DMODE=update writes them to LIST
 #   cmake -DLIBRARY= -DLIST= -DMODE= -DACTUAL= -P exported_symbols.cmake
+cmake_minimum_required(VERSION 3.19)
 find_program(NM nm REQUIRED)
 execute_process(COMMAND ${NM} -D --defined-only -C ${LIBRARY}
   RESULT_VARIABLE result OUTPUT_VARIABLE table ERROR_VARIABLE error)

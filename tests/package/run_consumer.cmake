@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, then configures, builds and runs
 # the consumer project against that prefix alone.
 #   cmake -DBUILD_DIR= -DWORK_DIR= -DCONSUMER_DIR= -DREADME= -DGENERATOR= -DCXX= -P run_consumer.cmake
+cmake_minimum_required(VERSION 3.19)
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT result EQUAL 0)
