@@ -11,11 +11,15 @@ namespace QRVProxy {
 // Ordered string-to-string map; a missing key reads as "".
 class QRVProxyParams {
 public:
+    // The value under key; "" when the key is missing.
     std::string GetParam(const std::string& key) const;
     // The stored value without a copy; valid until the map changes.
     const std::string& GetParamRef(const std::string& key) const;
+    // Stores value under key, replacing an earlier value.
     void AddParam(const std::string& key, const std::string& value);
+    // Removes every pair.
     void Clear();
+    // True when the map holds no pair.
     bool IsEmpty() const;
 
 private:
