@@ -72,6 +72,9 @@ int main()
            "an event for the game reaches the game's bridge once");
     Expect(QRVProxyUtil::GetPluginList() == std::vector<std::string>{kChannelZolAndroidXiaomi},
            "the plugin list is the one initialised");
+    // Without a game server there is no order, and so no payment and no event.
+    BuyGems();
+    Expect(bridge.m_events.size() == 1, "a payment without an order raises nothing");
 
     QRVProxyParams* params = QRVProxyUtil::NewQRVProxyParams();
     params->AddParam(kParamServerId, "7");
