@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace QRVProxy {
 
@@ -24,27 +23,6 @@ public:
 
 private:
     std::map<std::string, std::string> m_mapParams;
-};
-
-// While it lives, collects the keys that code on this thread reads from
-// params but that params lacks: what a plugin expected and was not given.
-class QRVProxyMissingKeys {
-public:
-    explicit QRVProxyMissingKeys(const QRVProxyParams& params);
-    ~QRVProxyMissingKeys();
-    QRVProxyMissingKeys(const QRVProxyMissingKeys&) = delete;
-    QRVProxyMissingKeys& operator=(const QRVProxyMissingKeys&) = delete;
-
-    // In the order of the first read, each once.
-    const std::vector<std::string>& Keys() const { return m_vecKeys; }
-
-private:
-    friend class QRVProxyParams;
-    void Record(const QRVProxyParams& params, const std::string& key);
-
-    const QRVProxyParams& m_params;
-    std::vector<std::string> m_vecKeys;
-    QRVProxyMissingKeys* m_pPrevious;
 };
 
 // Screen orientation handed over at initialisation; which value means

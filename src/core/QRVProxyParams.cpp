@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/QRVProxyMissingKeys.h"
+
 namespace QRVProxy {
 
 namespace {

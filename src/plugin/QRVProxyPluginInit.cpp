@@ -5,6 +5,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "core/QRVProxyMissingKeys.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "plugin/CQRVProxyPluginManager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/QRVProxyMissingKeys.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
 using QRVProxy::QRVProxyParams;
