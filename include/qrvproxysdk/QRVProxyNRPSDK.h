@@ -4,14 +4,10 @@
 #ifndef QRVPROXY_JNI_QRVPROXYNRPSDK_H
 #define QRVPROXY_JNI_QRVPROXYNRPSDK_H
 
-#include "jni/QRVProxyJavaContract.h"
-
 namespace QRVProxy {
 
 // Hands a command's JSON text to the SDK's Java entry class; always 0.
 int JniToAndroid(const char* json);
-// The one Java call of the SDK entry.
-JavaContract NRPSDKJavaCalls();
 
 // The commands; any instance serves.
 class C2DXCallSDK {

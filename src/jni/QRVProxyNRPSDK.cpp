@@ -11,6 +11,7 @@
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "jni/QRVProxyNRPSDKCalls.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"

@@ -6,10 +6,10 @@
 
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "jni/QRVProxyNRPSDKCalls.h"
 #include "platforms/CQRVMicroblogPlatformDelegate.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
 #include "plugin/CQRVProxyPlugin.h"
-#include "qrvproxysdk/QRVProxyNRPSDK.h"
 
 namespace QRVProxy {
 

@@ -1,6 +1,6 @@
 # The AAR check refuses broken packages: each case changes one thing in a
 # good AAR and expects the check to fail naming it.
-#   cmake -DGOOD_AAR= -DWORK_DIR= -DHEADERS= -DVERSION= -P aar_faults.cmake
+#   cmake -DGOOD_AAR= -DWORK_DIR= -DHEADERS= -DRULES= -DVERSION= -P aar_faults.cmake
 cmake_minimum_required(VERSION 3.19)
 
 set(module prefab/modules/qrvproxysdk)
@@ -18,7 +18,7 @@ set(cases
   "directory without platform|RENAME|${module}/libs/android.x86_64|${module}/libs/x86_64||not an android.<id>"
   "no library for the APK|REMOVE|jni/x86_64/libqrvproxysdk.so|||for the APK"
   "missing header|REMOVE|${module}/include/qrvproxysdk/QRVProxyUtil.h|||headers differ"
-  "rules that keep nothing|EDIT|proguard.txt|-keep class base.proxy.QRVProxyJniMethod|-keep class other|does not keep"
+  "rules that are not the module's|EDIT|proguard.txt|native <methods>|<fields>|not the module's consumer rules"
   "manifest without package|EDIT|AndroidManifest.xml|package=|label=|no package"
   "no classes|REMOVE|classes.jar|||missing classes.jar")
 
@@ -53,7 +53,7 @@ foreach(case IN LISTS cases)
     WORKING_DIRECTORY ${tree})
 
   execute_process(COMMAND ${CMAKE_COMMAND} -DAAR=${WORK_DIR}/bad.aar -DWORK_DIR=${WORK_DIR}/check
-      -DHEADERS=${HEADERS} -DVERSION=${VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/validate_aar.cmake
+      -DHEADERS=${HEADERS} -DRULES=${RULES} -DVERSION=${VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/validate_aar.cmake
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(FIND "${out}" "${expected}" found)
   if(result EQUAL 0)

@@ -1,7 +1,7 @@
 # Checks an assembled AAR: the files an Android library carries, and a Prefab
 # package whose metadata follows the Prefab schema (version 2): prefab.json,
 # module.json and one abi.json per ABI directory, each library beside it.
-#   cmake -DAAR=qrvproxysdk.aar -DWORK_DIR= -DHEADERS=include/qrvproxysdk -DVERSION= -P validate_aar.cmake
+#   cmake -DAAR=qrvproxysdk.aar -DWORK_DIR= -DHEADERS=include/qrvproxysdk -DRULES=java/consumer-rules.pro -DVERSION= -P validate_aar.cmake
 cmake_minimum_required(VERSION 3.19)
 set(failures "")
 macro(fail text)
@@ -198,9 +198,14 @@ foreach(class base/proxy/QRVProxyJniMethod.class base/proxy/utils/QRVProxyUtils.
     fail("classes.jar: no ${class}")
   endif()
 endforeach()
+# The module's consumer rules, unchanged: they keep what the library reaches by name.
 file(READ ${aar}/proguard.txt rules)
-if(NOT rules MATCHES "-keep class base\\.proxy\\.QRVProxyJniMethod")
-  fail("proguard.txt: does not keep base.proxy.QRVProxyJniMethod")
+file(READ ${RULES} module_rules)
+if(NOT rules STREQUAL module_rules)
+  fail("proguard.txt: not the module's consumer rules")
+endif()
+if(NOT rules MATCHES "native <methods>" OR NOT rules MATCHES "base\\.proxy\\.utils\\.QRVProxyUtils")
+  fail("proguard.txt: keeps neither the natives nor base.proxy.utils.QRVProxyUtils")
 endif()
 if(NOT manifest MATCHES "package=\"[a-z.]+\"")
   fail("AndroidManifest.xml: no package")
