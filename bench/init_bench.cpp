@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "BenchJvm.h"
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using namespace QRVProxy;
 

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "BenchJvm.h"
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyUtil.h"
-#include "lua/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using namespace QRVProxy;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "lua/QRVProxyLuaUtil.h"
-#include "lua/QRVProxyToluaHelpers.h"
+#include "qrvproxysdk/QRVProxyToluaHelpers.h"
 
 using QRVProxy::QRVProxyLuaUtil;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "channels/QRVProxyChannelSpecials.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyOrderRows.h"
 
 using namespace QRVProxy;

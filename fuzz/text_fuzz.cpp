@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/QRVProxyUtil.h"
-#include "server/QRVProxyBase64Util.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyBase64Util.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using namespace QRVProxy;
 

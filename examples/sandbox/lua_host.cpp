@@ -11,7 +11,7 @@
 #include "console.h"
 #include "http_client.h"
 #include "key_value_store.h"
-#include "lua/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyLuaEntry.h"
 #include "session_check.h"
 
 namespace QRVProxy {

@@ -6,8 +6,8 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

@@ -3,13 +3,13 @@
 #include "channels/QRVProxyChannelCalls.h"
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPlugin.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyNumbers.h"
-#include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 

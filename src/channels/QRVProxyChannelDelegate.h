@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "channels/QRVProxyChannelFacts.h"
-#include "core/QRVProxyParams.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

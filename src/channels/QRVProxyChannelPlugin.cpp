@@ -3,8 +3,8 @@
 #include "channels/QRVProxyChannelCalls.h"
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 

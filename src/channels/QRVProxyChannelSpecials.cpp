@@ -5,10 +5,10 @@
 
 #include "channels/QRVProxyChannelCalls.h"
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

@@ -5,9 +5,9 @@
 #include "channels/QRVProxyChannelArgs.h"
 #include "channels/QRVProxyChannelCalls.h"
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 

@@ -1,14 +1,14 @@
 #include "core/QRVProxyCore.h"
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyGameProxyBridge.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "plugin/CQRVProxyPluginManager.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

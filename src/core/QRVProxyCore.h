@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/QRVProxyHostServices.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyParams.h"
 #include "jni/QRVProxyJavaContract.h"
+#include "qrvproxysdk/QRVProxyHostServices.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 struct lua_State;
 

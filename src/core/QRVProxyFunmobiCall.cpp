@@ -1,12 +1,12 @@
 // The facade's direct line to the Funmobi plugin, which the game addresses
 // with commands of its own.
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyPluginFunmobi.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

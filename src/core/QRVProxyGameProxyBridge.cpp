@@ -1,12 +1,10 @@
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 #include "channels/QRVProxyChannelSpecials.h"
 #include "channels/QRVProxyEfunChannels.h"
 #include "channels/QRVProxyIosChannels.h"
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
@@ -22,7 +20,9 @@
 #include "platforms/CQRVProxyPluginWeixin.h"
 #include "platforms/CQRVProxyPluginXGPush.h"
 #include "plugin/CQRVProxyPluginManager.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

@@ -1,6 +1,8 @@
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 #include <algorithm>
+
+#include "core/QRVProxyMissingKeys.h"
 
 namespace QRVProxy {
 

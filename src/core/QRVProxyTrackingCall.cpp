@@ -1,9 +1,9 @@
 // The facade's direct line to the ad-tracking plugin.
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyGameThread.h"
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyPluginAdTracking.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

@@ -1,11 +1,11 @@
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
-#include "core/QRVProxyGameProxyBridge.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 namespace QRVProxy {
 

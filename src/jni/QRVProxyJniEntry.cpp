@@ -1,4 +1,4 @@
-#include "jni/QRVProxyJniEntry.h"
+#include "qrvproxysdk/QRVProxyJniEntry.h"
 
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 namespace {

@@ -1,4 +1,4 @@
-#include "jni/QRVProxyNRPSDK.h"
+#include "qrvproxysdk/QRVProxyNRPSDK.h"
 
 #include <android/log.h>
 #include <jni.h>
@@ -8,13 +8,14 @@
 #include <string>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyGameProxyBridge.h"
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "jni/QRVProxyNRPSDKCalls.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "server/QRVProxyJson.h"
 
 namespace QRVProxy {

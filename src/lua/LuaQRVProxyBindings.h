@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "lua/QRVProxyToluaHelpers.h"
+#include "qrvproxysdk/QRVProxyToluaHelpers.h"
 
 namespace QRVProxy {
 

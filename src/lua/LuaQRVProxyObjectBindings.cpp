@@ -1,9 +1,9 @@
 // Methods of the parameter map and of the game bridge: the object is
 // argument 1, its arguments follow. A missing object makes a method a no-op
 // that returns what an empty map would.
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyParams.h"
 #include "lua/LuaQRVProxyBindings.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

@@ -4,9 +4,9 @@
 // handler that fails inside it may clear this call's stack.
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
 #include "lua/LuaQRVProxyBindings.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 
@@ -234,6 +234,11 @@ int GetIsGoogleLogin(lua_State* L)
     return PushFlag(L, QRVProxyUtil::s_isGoogleLogin);
 }
 
+int GetSdkVersion(lua_State* L)
+{
+    return PushText(L, QRVProxyUtil::GetSdkVersion());
+}
+
 // Registered in this order.
 const LuaBinding kFunctions[] = {
     {"InitLuaProxy", InitLuaProxy},
@@ -290,8 +295,9 @@ const LuaBinding kFunctions[] = {
     {"GetUid", GetStatic<QRVProxyUtil::s_uid>},
     {"GetOrderNo", GetStatic<QRVProxyUtil::s_orderNo>},
     {"GetIsGoogleLogin", GetIsGoogleLogin},
-    // A game loop calls it once a frame.
+    // Additions after the original set.
     {"RunPendingCallbacks", RunPendingCallbacks},
+    {"GetSdkVersion", GetSdkVersion},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "lua/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyLuaEntry.h"
 
-#include "core/QRVProxyUtil.h"
 #include "lua/LuaQRVProxyList.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 void __SetLuaState(lua_State* L)
 {

@@ -1,4 +1,4 @@
-#include "lua/QRVProxyToluaHelpers.h"
+#include "qrvproxysdk/QRVProxyToluaHelpers.h"
 
 #include <tolua++.h>
 

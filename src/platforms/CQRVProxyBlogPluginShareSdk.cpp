@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 

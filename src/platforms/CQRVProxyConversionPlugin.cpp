@@ -5,7 +5,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniCall.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 

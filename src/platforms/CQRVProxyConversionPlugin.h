@@ -3,8 +3,8 @@
 #ifndef QRVPROXY_PLATFORMS_CQRVPROXYCONVERSIONPLUGIN_H
 #define QRVPROXY_PLATFORMS_CQRVPROXYCONVERSIONPLUGIN_H
 
-#include "core/QRVProxyParams.h"
 #include "jni/QRVProxyJavaContract.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

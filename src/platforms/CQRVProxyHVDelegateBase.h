@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/QRVProxyParams.h"
 #include "platforms/CQRVProxyHVMediator.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 // The two interfaces order their slots differently around ShowPayView and
 // FinishTransaction, so the shared runs are spliced in, not inherited.

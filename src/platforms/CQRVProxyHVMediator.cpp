@@ -1,10 +1,10 @@
 #include "platforms/CQRVProxyHVMediator.h"
 
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

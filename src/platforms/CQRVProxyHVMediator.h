@@ -8,9 +8,9 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyParams.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

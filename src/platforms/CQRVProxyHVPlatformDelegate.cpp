@@ -1,14 +1,14 @@
 #include "platforms/CQRVProxyHVPlatformDelegate.h"
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyConversionPlugin.h"
 #include "platforms/CQRVProxyHVMediator.h"
 #include "platforms/CQRVProxyPluginHV.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

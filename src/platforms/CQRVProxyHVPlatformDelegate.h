@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/QRVProxyParams.h"
 #include "platforms/CQRVProxyHVDelegateBase.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

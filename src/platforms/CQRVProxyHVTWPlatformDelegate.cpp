@@ -2,11 +2,11 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyHVMediator.h"
 #include "platforms/CQRVProxyPluginHV_TW.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

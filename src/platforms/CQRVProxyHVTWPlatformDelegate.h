@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/QRVProxyParams.h"
 #include "platforms/CQRVProxyHVDelegateBase.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

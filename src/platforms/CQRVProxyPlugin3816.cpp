@@ -1,8 +1,8 @@
 #include "platforms/CQRVProxyPlugin3816.h"
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 

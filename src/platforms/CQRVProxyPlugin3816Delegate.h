@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 

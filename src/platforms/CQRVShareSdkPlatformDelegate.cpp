@@ -1,10 +1,10 @@
 #include "platforms/CQRVShareSdkPlatformDelegate.h"
 #include "platforms/CQRVProxyBlogPluginShareSdk.h"
 
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/QRVProxySocialSdkJava.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 

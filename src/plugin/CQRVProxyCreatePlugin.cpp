@@ -7,6 +7,7 @@
 #include "channels/QRVProxyCarrierChannels.h"
 #include "channels/QRVProxyEfunChannels.h"
 #include "channels/QRVProxyIosChannels.h"
+#include "core/QRVProxyCore.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 #include "platforms/CQRVProxyBlogPluginShareSdk.h"
@@ -24,8 +25,7 @@
 #include "platforms/CQRVProxyPluginWeixin.h"
 #include "platforms/CQRVProxyPluginXGPush.h"
 #include "plugin/QRVProxyPluginList.h"
-#include "core/QRVProxyConstants.h"
-#include "core/QRVProxyCore.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 

@@ -6,9 +6,9 @@
 
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniHelper.h"
-#include "jni/QRVProxyNRPSDK.h"
-#include "plugin/CQRVProxyCreatePlugin.h"
+#include "jni/QRVProxyNRPSDKCalls.h"
 #include "platforms/CQRVMicroblogPlatformDelegate.h"
+#include "plugin/CQRVProxyCreatePlugin.h"
 #include "plugin/CQRVProxyPlugin.h"
 
 namespace QRVProxy {

@@ -3,15 +3,16 @@
 #include <cstring>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyLog.h"
-#include "core/QRVProxyUtil.h"
+#include "core/QRVProxyMissingKeys.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

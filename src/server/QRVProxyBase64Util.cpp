@@ -1,4 +1,4 @@
-#include "server/QRVProxyBase64Util.h"
+#include "qrvproxysdk/QRVProxyBase64Util.h"
 
 namespace QRVProxy {
 

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {

@@ -3,14 +3,14 @@
 // percent-encoded, so no product name, role name or receipt can add or
 // override a parameter.
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "plugin/CQRVProxyPluginManager.h"
-#include "server/QRVProxyNumbers.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyJson.h"
+#include "server/QRVProxyNumbers.h"
 #include "server/QRVProxyOrderRows.h"
 #include "server/QRVProxyUrlText.h"
 

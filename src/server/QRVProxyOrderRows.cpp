@@ -4,11 +4,11 @@
 
 #include "channels/QRVProxyAndroidChannels.h"
 #include "core/CSingleT.h"
-#include "core/QRVProxyConstants.h"
 #include "core/QRVProxyCore.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "server/QRVProxyJson.h"
-#include "server/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
 

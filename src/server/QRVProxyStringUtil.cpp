@@ -1,4 +1,4 @@
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
 
 #include <charconv>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 

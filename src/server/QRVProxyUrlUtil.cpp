@@ -2,8 +2,8 @@
 // escaping of Base64 text for a query string.
 #include <vector>
 
-#include "core/QRVProxyUtil.h"
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {

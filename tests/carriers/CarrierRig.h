@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyParams.h"
 #include "plugin/CQRVProxyPlugin.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
 
 namespace qrvtest {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CarrierRig.h"
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 
 using QRVProxy::QRVProxyUtil;

@@ -9,9 +9,9 @@
 
 #include "CarrierRig.h"
 #include "channels/QRVProxyCarrierChannels.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 
 using QRVProxy::CQRVProxyPlugin;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ChannelTable.h"
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
 
 namespace qrvtest {

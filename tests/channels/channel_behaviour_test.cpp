@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ChannelRig.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "plugin/QRVProxyPluginProtocols.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/JvmFixture.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ChannelRig.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "plugin/QRVProxyPluginProtocols.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using QRVProxy::CQRVProxyPluginManager;
 using QRVProxy::QRVProxyParams;

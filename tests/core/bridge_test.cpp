@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "core/QRVProxyGameProxyBridge.h"
+#include "BridgeFixture.h"
 #include "platforms/CQRVProxyFunmobiPlatformDelegate.h"
 #include "platforms/CQRVProxyPluginFunmobi.h"
-#include "BridgeFixture.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 using namespace QRVProxy;
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 
 using namespace QRVProxy;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "channels/QRVProxyIosChannels.h"
-#include "core/QRVProxyGameProxyBridge.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 
 using namespace QRVProxy;

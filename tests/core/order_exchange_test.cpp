@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "channels/QRVProxyAndroidChannels.h"
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 
 using namespace QRVProxy;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/QRVProxyUtil.h"
+#include "core/QRVProxyMissingKeys.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using QRVProxy::QRVProxyParams;
 using QRVProxy::QRVProxyUtil;

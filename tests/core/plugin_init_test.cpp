@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "channels/QRVProxyAndroidChannels.h"
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 
 using namespace QRVProxy;

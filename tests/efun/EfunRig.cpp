@@ -1,7 +1,7 @@
 #include "EfunRig.h"
 
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
 

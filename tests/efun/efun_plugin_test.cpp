@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EfunRig.h"
-#include "core/QRVProxyUtil.h"
 #include "channels/QRVProxyEfunChannels.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/LogCapture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FunmobiRig.h"
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/LogCapture.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FunmobiRig.h"
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyFunmobiPlatformDelegate.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 #include "support/TestPlugins.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyHVPlatformDelegate.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/LogCapture.h"
 

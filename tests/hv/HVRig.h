@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 #include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"

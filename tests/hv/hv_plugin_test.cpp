@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "HVRig.h"
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyHVPlatformDelegate.h"
 #include "platforms/CQRVProxyPluginHV.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 
 namespace qrvtest {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "HVRig.h"
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "platforms/CQRVProxyPluginHV_TW.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 
 namespace qrvtest {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/QRVProxyUtil.h"
 #include "jni/QRVProxyJniCall.h"
 #include "jni/QRVProxyJniDiagnostics.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "jni/QRVProxyJniCall.h"
-#include "jni/QRVProxyJniEntry.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "qrvproxysdk/QRVProxyJniEntry.h"
 #include "support/JavaRecorder.h"
 #include "support/LogCapture.h"
 

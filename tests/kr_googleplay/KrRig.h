@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/QRVProxyUtil.h"
 #include "platforms/CQRVProxyPluginKr_Googleplay.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lua/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyLuaEntry.h"
 #include "support/CoreFixture.h"
 #include "support/LuaFixture.h"
 

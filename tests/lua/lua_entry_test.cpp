@@ -7,7 +7,7 @@
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "lua/LuaQRVProxyList.h"
-#include "lua/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyLuaEntry.h"
 #include "support/LuaFixture.h"
 
 using QRVProxy::CSingleT;

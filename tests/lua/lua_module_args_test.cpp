@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LuaModuleFixture.h"
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 using namespace QRVProxy;
 using qrvtest::Proxy;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "LuaModuleFixture.h"
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 using namespace QRVProxy;
 using qrvtest::LuaErrorLines;
@@ -196,6 +196,12 @@ TEST_F(LuaModuleFlow, EventAndCommandCallsReturnTheirEventOrCommand)
     EXPECT_EQ(Eval("QRVProxyUtil:CallTDTrackingPlugin(p, 'td_pay')"), "td_pay");
     EXPECT_EQ(Eval("QRVProxyUtil:GameToProxyBeforeInit('event_early', p)"), "event_early");
     Script("QRVProxyUtil:ReleaseQRVProxyParams(p)");
+}
+
+TEST_F(LuaModuleFlow, VersionIsTheBuildsNativelyAndFromLua)
+{
+    EXPECT_EQ(QRVProxyUtil::GetSdkVersion(), QRV_TEST_VERSION);
+    EXPECT_EQ(Eval("QRVProxyUtil:GetSdkVersion()"), QRV_TEST_VERSION);
 }
 
 TEST_F(LuaModuleFlow, ResetDestroyAndCreatePluginReachTheFacade)

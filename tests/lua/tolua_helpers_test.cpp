@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lua/QRVProxyToluaHelpers.h"
+#include "qrvproxysdk/QRVProxyToluaHelpers.h"
 #include "support/LuaFixture.h"
 
 using qrvtest::LuaFixture;

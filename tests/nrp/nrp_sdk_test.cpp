@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/QRVProxyGameProxyBridge.h"
-#include "jni/QRVProxyNRPSDK.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyNRPSDK.h"
 #include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"

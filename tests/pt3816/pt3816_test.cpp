@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/QRVProxyGameProxyBridge.h"
 #include "platforms/CQRVProxyPlugin3816.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/QRVProxyBase64Util.h"
+#include "qrvproxysdk/QRVProxyBase64Util.h"
 
 using QRVProxy::QRVProxyBase64Util;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyStringUtil.h"
 
 using QRVProxy::QRVProxyStringUtil;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using QRVProxy::QRVProxyUtil;
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "NativesFixture.h"
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
 
 namespace qrvtest {

@@ -10,8 +10,8 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
-#include "core/QRVProxyUtil.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 #include "support/TestPlugins.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace qrvtest {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 #include "jni/NativesFixture.h"
 #include "support/GameEvents.h"
 #include "support/JavaRecorder.h"

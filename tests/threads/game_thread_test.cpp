@@ -7,10 +7,10 @@
 #include <string>
 
 #include "JavaThreads.h"
-#include "core/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 #include "jni/NativesFixture.h"
 #include "lua/LuaModuleFixture.h"
-#include "lua/QRVProxyLuaEntry.h"
+#include "qrvproxysdk/QRVProxyLuaEntry.h"
 
 using namespace QRVProxy;
 using qrvtest::GameEvent;

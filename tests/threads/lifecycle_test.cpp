@@ -8,7 +8,7 @@
 #include <string>
 
 #include "JavaThreads.h"
-#include "core/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 #include "jni/NativesFixture.h"
 #include "lua/LuaModuleFixture.h"
 #include "support/GameEvents.h"

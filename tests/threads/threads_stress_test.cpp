@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "JavaThreads.h"
-#include "core/QRVProxyConstants.h"
-#include "core/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "lua/LuaModuleFixture.h"
 #include "support/GameEvents.h"
 

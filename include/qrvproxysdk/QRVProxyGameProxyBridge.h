@@ -7,15 +7,19 @@
 
 #include <string>
 
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
 
 class QRVProxyGameProxyBridge {
 public:
+    // A bridge without a Lua handler.
     QRVProxyGameProxyBridge();
+    // The core never deletes a bridge; its owner does.
     virtual ~QRVProxyGameProxyBridge();
+    // Receives every event for the game; the base class calls the Lua handler.
     virtual void OnProxyToGameEvent(const std::string& event, const std::string& data);
+    // Dispatches a game event by name to the current plugins; an override calls the base to keep that.
     virtual void OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params);
 
     int m_nfnOnProxyToGameEvent = 0;  // Lua registry reference; 0 = none

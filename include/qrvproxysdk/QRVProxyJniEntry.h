@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+// Hands over the VM, as JNI_OnLoad does when Java loads the library.
 void __SetJavaVM(JavaVM* vm);
 
 #endif

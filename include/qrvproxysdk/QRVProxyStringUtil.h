@@ -12,10 +12,13 @@ class QRVProxyStringUtil {
 public:
     // Only signs at the start, digits, and dots that are not last; "" passes.
     static bool CheckIsNumber(const std::string& text);
-    // On a failed check Int and Short set the output to 0, Float leaves it.
+    // Parses a number that passes CheckIsNumber; on a failed check value becomes 0.
     static bool ParseString2Int(const std::string& text, int& value);
+    // Parses a number that passes CheckIsNumber; on a failed check value is left as it was.
     static bool ParseString2Float(const std::string& text, float& value);
+    // Parses a number that passes CheckIsNumber; on a failed check value becomes 0.
     static bool ParseString2Short(const std::string& text, short& value);
+    // The decimal text of value.
     static std::string IntToStr(const int& value);
     // Appends the pieces between one-character separators, empty ones
     // included, and returns the vector's new size.

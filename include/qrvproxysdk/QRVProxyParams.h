@@ -4,43 +4,25 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace QRVProxy {
 
 // Ordered string-to-string map; a missing key reads as "".
 class QRVProxyParams {
 public:
+    // The value under key; "" when the key is missing.
     std::string GetParam(const std::string& key) const;
     // The stored value without a copy; valid until the map changes.
     const std::string& GetParamRef(const std::string& key) const;
+    // Stores value under key, replacing an earlier value.
     void AddParam(const std::string& key, const std::string& value);
+    // Removes every pair.
     void Clear();
+    // True when the map holds no pair.
     bool IsEmpty() const;
 
 private:
     std::map<std::string, std::string> m_mapParams;
-};
-
-// While it lives, collects the keys that code on this thread reads from
-// params but that params lacks: what a plugin expected and was not given.
-class QRVProxyMissingKeys {
-public:
-    explicit QRVProxyMissingKeys(const QRVProxyParams& params);
-    ~QRVProxyMissingKeys();
-    QRVProxyMissingKeys(const QRVProxyMissingKeys&) = delete;
-    QRVProxyMissingKeys& operator=(const QRVProxyMissingKeys&) = delete;
-
-    // In the order of the first read, each once.
-    const std::vector<std::string>& Keys() const { return m_vecKeys; }
-
-private:
-    friend class QRVProxyParams;
-    void Record(const QRVProxyParams& params, const std::string& key);
-
-    const QRVProxyParams& m_params;
-    std::vector<std::string> m_vecKeys;
-    QRVProxyMissingKeys* m_pPrevious;
 };
 
 // Screen orientation handed over at initialisation; which value means

@@ -5,7 +5,9 @@
 
 struct lua_State;
 
+// The Lua state in which the library calls Lua handlers.
 void __SetLuaState(lua_State* L);
+// Opens the module "LuaQRVProxyList" in the state.
 void __OpenLua(lua_State* L);
 
 #endif
