@@ -81,7 +81,8 @@ void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::stri
         core->Log("SetLoginGameResponse");
         std::string reply;
         core->GetStringSync("conn_http_login", url, reply);
-        core->Log(reply);
+        // The verification reply may carry the game's session token: only its size is logged.
+        core->Log("SetLoginGameResponse reply bytes: " + std::to_string(reply.size()));
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(Bridge, LoginAsksTheChannelFirstThenTheGameServer)
                             "first 4 on login", "begin _DoGameLogin ===========--------====",
                             "===========_DoGameLogin=====", "SendLoginMessage!!!", "acc",
                             "SetLoginGameResponse ShowWaiting", "SetLoginGameResponse",
-                            testing::StartsWith("m_nfnGetStringSyncFunc2 = "), "server says hi"));
+                            testing::StartsWith("m_nfnGetStringSyncFunc2 = "), "SetLoginGameResponse reply bytes: 14"));
 }
 
 TEST_F(Bridge, LoginWithoutServerIdSendsNothing)

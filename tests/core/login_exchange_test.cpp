@@ -111,13 +111,14 @@ TEST_F(LoginExchange, SecretsNeverReachTheLog)
     QRVProxyUtil::QueryUserOpenId();
     EXPECT_EQ(Sent().size(), 2u);
 
-    // The Lua route, with the reply written to the log.
+    // The Lua route: the reply may carry a session token, so the log has its size only.
     Core()->m_pfnShowWaiting = nullptr;
     Core()->m_pfnGetStringAsync = nullptr;
     InitLua("zol_android");
     QRVProxyUtil::SendLoginMessage("1", "");
     EXPECT_THAT(Recorded(), testing::Contains(testing::HasSubstr("w0rd-secret")));
-    EXPECT_TRUE(qrvtest::LogHas("server says hi"));
+    EXPECT_FALSE(qrvtest::LogHas("server says hi"));
+    EXPECT_TRUE(qrvtest::LogHas("SetLoginGameResponse reply bytes: 14"));
 }
 
 }  // namespace
