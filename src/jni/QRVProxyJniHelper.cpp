@@ -260,6 +260,7 @@ bool QRVProxyJniHelper::setClassLoaderFrom()
     env->DeleteLocalRef(getLoader.classID);
     // The activity is needed only for its loader.
     env->DeleteGlobalRef(cocos2dxActivityObject);
+    cocos2dxActivityObject = nullptr;
     if (loader == nullptr)
         return false;
 
@@ -273,6 +274,9 @@ bool QRVProxyJniHelper::setClassLoaderFrom()
     env->DeleteLocalRef(loader);
     if (pinned == nullptr)
         return false;
+    // A later registration (a new activity) replaces the loader it pinned before.
+    if (classloader != nullptr)
+        env->DeleteGlobalRef(classloader);
     classloader = pinned;
     loadclassMethod_methodID = loadClass.methodID;
     return true;

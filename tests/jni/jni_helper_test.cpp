@@ -66,6 +66,13 @@ TEST(JniRegistration, CapturesTheLoaderOnceAndReleasesTheActivity)
     EXPECT_NE(QRVProxyJniHelper::loadclassMethod_methodID, nullptr);
     EXPECT_TRUE(Jvm::LastActivityReleased());
     EXPECT_TRUE(qrvtest::LogTexts().empty());
+    EXPECT_EQ(QRVProxyJniHelper::cocos2dxActivityObject, nullptr);
+
+    // A new activity's loader replaces the one pinned before.
+    jobject firstLoader = QRVProxyJniHelper::classloader;
+    Jvm::StartActivity("org/cocos2dx/lib/Cocos2dxActivity");
+    EXPECT_NE(QRVProxyJniHelper::classloader, firstLoader);
+    EXPECT_EQ(Jvm::Env()->GetObjectRefType(QRVProxyJniHelper::classloader), JNIGlobalRefType);
 }
 
 TEST(JniRegistration, AFailedRegistrationKeepsTheLoaderAndReleasesTheActivity)
