@@ -406,15 +406,16 @@ const ChannelFacts kZhuoyou2Facts = {"CQRVProxyPluginZhuoyou2", ChannelKind::B, 
 }  // namespace
 
 // The plugin's constructor and delegate creation, and the creator.
-#define QRVPROXY_DEFINE_CHANNEL(Name)                                                               \
-    CQRVProxyPlugin##Name::CQRVProxyPlugin##Name() : CQRVProxyChannelPlugin(k##Name##Facts) {}      \
-    IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate()                       \
-    {                                                                                               \
-        return __create##Name##Plugin(this);                                                        \
-    }                                                                                               \
-    CQRVProxy##Name##PlatformDelegate* __create##Name##Plugin(CQRVProxyPlugin##Name* plugin)        \
-    {                                                                                               \
-        return CreateChannelDelegate<CQRVProxy##Name##PlatformDelegate>(plugin, k##Name##Facts);    \
+#define QRVPROXY_DEFINE_CHANNEL(Name)                                                                          \
+    CQRVProxyPlugin##Name::CQRVProxyPlugin##Name() : CQRVProxyChannelPlugin(k##Name##Facts) {}                 \
+    IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate()                                  \
+    {                                                                                                          \
+        return __create##Name##Plugin(this);                                                                   \
+    }                                                                                                          \
+    CQRVProxy##Name##PlatformDelegate* __create##Name##Plugin(CQRVProxyPlugin##Name* plugin)                   \
+    {                                                                                                          \
+        return NewDelegate<CQRVProxy##Name##PlatformDelegate>(plugin, PinnedMediator(k##Name##Facts.mediator), \
+                                                              k##Name##Facts);                                 \
     }
 
 #define QRVPROXY_DEFINE_LISTED_CHANNEL(Name, ...) QRVPROXY_DEFINE_CHANNEL(Name)

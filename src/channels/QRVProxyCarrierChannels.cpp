@@ -3,7 +3,6 @@
 
 #include "channels/QRVProxyChannelArgs.h"
 #include "channels/QRVProxyChannelCalls.h"
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
@@ -68,11 +67,6 @@ const CarrierFacts kEgameOfflineFacts = {{"CQRVProxyPluginEgameOffline", Channel
     CarrierQuirks()};
 // clang-format on
 
-void CoreLog(const char* text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(text);
-}
-
 // The store's one mediator object, pinned unless its Java side keeps none.
 jobject NewCarrierMediator(const CarrierFacts& facts)
 {
@@ -80,22 +74,13 @@ jobject NewCarrierMediator(const CarrierFacts& facts)
     if (facts.carrier.createLog != nullptr) {
         if (!HasJavaConstructor(mediator))
             return nullptr;
-        CoreLog(facts.carrier.createLog);
+        AndroidLog(facts.carrier.createLog);
     }
     jobject object = NewPinnedJavaObject(mediator);
     if (object == nullptr || facts.carrier.keepsMediator)
         return object;
     ReleasePinnedJavaObject(object);
     return nullptr;
-}
-
-template <typename Delegate, typename Plugin>
-Delegate* CreateCarrierDelegate(Plugin* plugin, const CarrierFacts& facts)
-{
-    auto* delegate = new Delegate(facts);
-    delegate->SetPlugin(plugin);
-    delegate->Attach(plugin, NewCarrierMediator(facts));
-    return delegate;
 }
 
 }  // namespace
@@ -122,7 +107,7 @@ void CQRVProxyCarrierDelegate::PayForProduct(float priceRmb, float priceYuanbao,
 void CQRVProxyCarrierDelegate::CallMoreGames()
 {
     if (m_carrier.moreGamesLog != nullptr)
-        CoreLog(m_carrier.moreGamesLog);
+        AndroidLog(m_carrier.moreGamesLog);
     Call(ChannelCalls::kShowMoreGames);
 }
 
@@ -158,14 +143,15 @@ void CQRVProxyPluginMM::Init(const QRVProxyParams& params)
         delegate->Init(params);
 }
 
-#define QRVPROXY_DEFINE_CARRIER(Name, DelegateClass)                          \
-    IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate() \
-    {                                                                         \
-        return __create##Name##Plugin(this);                                  \
-    }                                                                         \
-    DelegateClass* __create##Name##Plugin(CQRVProxyPlugin##Name* plugin)      \
-    {                                                                         \
-        return CreateCarrierDelegate<DelegateClass>(plugin, k##Name##Facts);  \
+#define QRVPROXY_DEFINE_CARRIER(Name, DelegateClass)                                    \
+    IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate()           \
+    {                                                                                   \
+        return __create##Name##Plugin(this);                                            \
+    }                                                                                   \
+    DelegateClass* __create##Name##Plugin(CQRVProxyPlugin##Name* plugin)                \
+    {                                                                                   \
+        return NewDelegate<DelegateClass>(                                              \
+            plugin, [] { return NewCarrierMediator(k##Name##Facts); }, k##Name##Facts); \
     }
 
 #define QRVPROXY_DEFINE_STORE(Name)                                                                    \

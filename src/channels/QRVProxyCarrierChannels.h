@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "channels/QRVProxyAndroidChannels.h"
 #include "channels/QRVProxyChannelClasses.h"
+#include "plugin/QRVProxyDowncast.h"
 
 namespace QRVProxy {
 
@@ -55,13 +57,6 @@ protected:
     const CarrierQuirks& m_carrier;
 };
 
-template <typename Plugin>
-class CQRVProxyCarrierDelegateOf : public CQRVProxyCarrierDelegate {
-public:
-    using CQRVProxyCarrierDelegate::CQRVProxyCarrierDelegate;
-    void SetPlugin(Plugin* plugin) { m_pPlugin = plugin; }
-};
-
 // The Misc protocol part of a store with a more-games page; Interface is
 // its delegate interface, which declares ShowMoreGames.
 template <typename Interface>
@@ -69,7 +64,7 @@ class ChannelMisc : public IQRVProxyMiscPluginProtocol {
 public:
     void ShowMoreGames() override
     {
-        if (auto* delegate = dynamic_cast<Interface*>(Channel().Delegate()))
+        if (auto* delegate = As<Interface>(Channel().Delegate()))
             delegate->ShowMoreGames();
     }
 
@@ -79,10 +74,10 @@ protected:
 
 // clang-format off
 #define QRVPROXY_CARRIER_DELEGATE_CLASS(Name) \
-    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyCarrierDelegateOf<CQRVProxyPlugin##Name>, \
+    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyCarrierDelegate, \
                                              public IQRVProxy##Name##PlatformDelegate { \
     public: \
-        using CQRVProxyCarrierDelegateOf::CQRVProxyCarrierDelegateOf; \
+        using CQRVProxyCarrierDelegate::CQRVProxyCarrierDelegate; \
     }
 
 #define QRVPROXY_MORE_GAMES_INTERFACE(Name) \
@@ -92,10 +87,10 @@ protected:
     }
 
 #define QRVPROXY_MORE_GAMES_DELEGATE_CLASS(Name) \
-    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyCarrierDelegateOf<CQRVProxyPlugin##Name>, \
+    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyCarrierDelegate, \
                                              public IQRVProxy##Name##PlatformDelegate { \
     public: \
-        using CQRVProxyCarrierDelegateOf::CQRVProxyCarrierDelegateOf; \
+        using CQRVProxyCarrierDelegate::CQRVProxyCarrierDelegate; \
         void ShowMoreGames() override { CallMoreGames(); } \
     }
 
@@ -116,10 +111,9 @@ protected:
 
 class CQRVProxyPluginMM;
 class IQRVProxyMMPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {};
-class CQRVProxyPluginMMDelegate : public CQRVProxyCarrierDelegateOf<CQRVProxyPluginMM>,
-                                  public IQRVProxyMMPlatformDelegate {
+class CQRVProxyPluginMMDelegate : public CQRVProxyCarrierDelegate, public IQRVProxyMMPlatformDelegate {
 public:
-    using CQRVProxyCarrierDelegateOf::CQRVProxyCarrierDelegateOf;
+    using CQRVProxyCarrierDelegate::CQRVProxyCarrierDelegate;
 };
 class CQRVProxyPluginMM : public CQRVProxyChannelPlugin<ChannelAccount, ChannelAD, ChannelIAP> {
 public:

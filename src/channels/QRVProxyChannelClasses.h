@@ -14,10 +14,10 @@ template <typename Plugin>
 class CQRVProxyChannelDelegateOf : public CQRVProxyChannelDelegate {
 public:
     using CQRVProxyChannelDelegate::CQRVProxyChannelDelegate;
-    void SetPlugin(Plugin* plugin) { m_pOwner = plugin; }
 
 protected:
-    Plugin* m_pOwner = nullptr;
+    // The back pointer as the plugin's own class; the plugin made this delegate.
+    Plugin* Owner() const { return static_cast<Plugin*>(m_pPlugin); }
 };
 
 // clang-format off

@@ -1,8 +1,6 @@
 #include "channels/QRVProxyChannelDelegate.h"
 
 #include "channels/QRVProxyChannelCalls.h"
-
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "plugin/CQRVProxyPlugin.h"
@@ -14,11 +12,6 @@
 namespace QRVProxy {
 
 namespace {
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 int OrientationValue(ChannelValue value)
 {
@@ -72,12 +65,6 @@ const JavaMethodContract* ShareCallOf(ShareCall call)
         case ShareCall::TitleAndTexts: return &kShareTitleAndTexts;
         default: return nullptr;
     }
-}
-
-void CQRVProxyChannelDelegate::Attach(CQRVProxyPlugin* plugin, jobject mediator)
-{
-    m_pPlugin = plugin;
-    m_pMediator = mediator;
 }
 
 void CQRVProxyChannelDelegate::Init(const QRVProxyParams& params)

@@ -11,6 +11,7 @@
 #include "channels/QRVProxyChannelFacts.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
+#include "plugin/QRVProxyDelegate.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
@@ -56,13 +57,10 @@ struct ChannelPayment {
 };
 
 // The family's standard calls, made from a channel's facts.
-class CQRVProxyChannelDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class CQRVProxyChannelDelegate : public virtual IQRVProxyChannelPlatformDelegate,
+                                 public CQRVProxyDelegateLink<CQRVProxyPlugin> {
 public:
     explicit CQRVProxyChannelDelegate(const ChannelFacts& facts) : m_facts(facts) {}
-
-    // Back pointer to the plugin and the pinned mediator object; both set once
-    // when the plugin creates its delegate.
-    void Attach(CQRVProxyPlugin* plugin, jobject mediator);
 
     void Init(const QRVProxyParams& params) override;
     void SetDeviceOrientation(DeviceOrientation orientation) override;
@@ -102,8 +100,6 @@ protected:
     bool CallBool(const JavaMethodContract& call);
 
     const ChannelFacts& m_facts;
-    CQRVProxyPlugin* m_pPlugin = nullptr;
-    jobject m_pMediator = nullptr;  // global reference, never released
 
 private:
     JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
@@ -112,17 +108,6 @@ private:
     const std::string& Text(ChannelValue value, const char* key, const QRVProxyParams* params,
                             const ChannelPayment* payment, const std::string* serial);
 };
-
-// Creates a channel's delegate: attaches it to the plugin and pins one new
-// mediator object (none when the class or its constructor is missing).
-template <typename Delegate, typename Plugin>
-Delegate* CreateChannelDelegate(Plugin* plugin, const ChannelFacts& facts)
-{
-    auto* delegate = new Delegate(facts);
-    delegate->SetPlugin(plugin);
-    delegate->Attach(plugin, NewPinnedJavaObject(facts.mediator));
-    return delegate;
-}
 
 }  // namespace QRVProxy
 

@@ -1,8 +1,6 @@
 #include "channels/QRVProxyChannelPlugin.h"
 
 #include "channels/QRVProxyChannelCalls.h"
-
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
@@ -24,7 +22,7 @@ CQRVProxyChannelPluginBase::~CQRVProxyChannelPluginBase()
 
 void CQRVProxyChannelPluginBase::Init(const QRVProxyParams& params)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     if (m_facts.quirks.logsInitName)
         core->Log(std::string(m_facts.className) + "::init");
     if (m_facts.kind == ChannelKind::A && m_bInited)
@@ -32,29 +30,28 @@ void CQRVProxyChannelPluginBase::Init(const QRVProxyParams& params)
     if (m_facts.quirks.logsInitBanner && !m_bInited)
         core->Log(std::string("========") + m_facts.className + "=============");
     CQRVProxyPlugin::Init(params);
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init(params);
+    ForwardTo(m_pDelegate, &IQRVProxyChannelPlatformDelegate::Init, params);
 }
 
 void CQRVProxyChannelPluginBase::SetDeviceOrientation(DeviceOrientation orientation)
 {
-    if (IsKindB(*this) && m_pDelegate != nullptr)
-        m_pDelegate->SetDeviceOrientation(orientation);
+    if (IsKindB(*this))
+        ForwardTo(m_pDelegate, &IQRVProxyChannelPlatformDelegate::SetDeviceOrientation, orientation);
 }
 
 void CQRVProxyChannelPluginBase::SetDebugMode(bool on)
 {
     if (!IsKindB(*this))
         CQRVProxyPlugin::SetDebugMode(on);
-    else if (m_pDelegate != nullptr)
-        m_pDelegate->SetDebugMode(on);
+    else
+        ForwardTo(m_pDelegate, &IQRVProxyChannelPlatformDelegate::SetDebugMode, on);
 }
 
 bool CQRVProxyChannelPluginBase::GetDebugMode()
 {
     if (!IsKindB(*this))
         return CQRVProxyPlugin::GetDebugMode();
-    return m_pDelegate != nullptr && m_pDelegate->GetDebugMode();
+    return ForwardTo(m_pDelegate, &IQRVProxyChannelPlatformDelegate::GetDebugMode);
 }
 
 void CQRVProxyChannelPluginBase::SetPlatformDelegate()
@@ -85,62 +82,52 @@ JavaContract CQRVProxyChannelPluginBase::JavaCalls() const
 
 bool ChannelAccount::IsLogin()
 {
-    auto* delegate = Channel().Delegate();
-    return delegate != nullptr && delegate->IsLogin();
+    return ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::IsLogin);
 }
 
 void ChannelAccount::Login()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->Login();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::Login);
 }
 
 void ChannelAccount::SwitchAccount()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->SwitchAccount();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::SwitchAccount);
 }
 
 void ChannelAccount::Logout()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->Logout();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::Logout);
 }
 
 void ChannelAccount::ShowUserCenter()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->ShowUserCenter();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::ShowUserCenter);
 }
 
 bool ChannelAccount::IsTryAccount()
 {
-    auto* delegate = Channel().Delegate();
-    return delegate != nullptr && delegate->IsTryAccount();
+    return ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::IsTryAccount);
 }
 
 void ChannelAccount::StopService()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->StopService();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::StopService);
 }
 
 void ChannelAccount::OnGameLoginFinish()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->OnGameLoginFinish();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::OnGameLoginFinish);
 }
 
 void ChannelAccount::SetExtendParams(const QRVProxyParams& params)
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->SetExtendParams(params);
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::SetExtendParams, params);
 }
 
 void ChannelAccount::GameLoginFail()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->GameLoginFail();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::GameLoginFail);
 }
 
 void ChannelIAP::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
@@ -148,16 +135,16 @@ void ChannelIAP::PayForProduct(float priceRmb, float priceYuanbao, const std::st
 {
     CQRVProxyChannelPluginBase& channel = Channel();
     if (channel.Facts().quirks.logsPayStart)
-        CSingleT<QRVProxyCore>::Instance()->Log("PayForProduct......");
-    if (auto* delegate = channel.Delegate())
-        delegate->PayForProduct(priceRmb, priceYuanbao, productId, quantity, productName);
+        Core()->Log("PayForProduct......");
+    ForwardTo(channel.Delegate(), &IQRVProxyChannelPlatformDelegate::PayForProduct, priceRmb, priceYuanbao, productId,
+              quantity, productName);
 }
 
 void ChannelIAP::FinishTransaction(const std::string& transactionId)
 {
     CQRVProxyChannelPluginBase& channel = Channel();
-    if (IsKindB(channel) && channel.Delegate() != nullptr)
-        channel.Delegate()->FinishTransaction(transactionId);
+    if (IsKindB(channel))
+        ForwardTo(channel.Delegate(), &IQRVProxyChannelPlatformDelegate::FinishTransaction, transactionId);
 }
 
 bool ChannelIAP::GetIsPaying()
@@ -165,7 +152,7 @@ bool ChannelIAP::GetIsPaying()
     CQRVProxyChannelPluginBase& channel = Channel();
     if (!IsKindB(channel))
         return channel.m_bIsPaying;
-    return channel.Delegate() != nullptr && channel.Delegate()->GetIsPaying();
+    return ForwardTo(channel.Delegate(), &IQRVProxyChannelPlatformDelegate::GetIsPaying);
 }
 
 void ChannelIAP::SetIsPaying(bool paying)
@@ -173,32 +160,29 @@ void ChannelIAP::SetIsPaying(bool paying)
     CQRVProxyChannelPluginBase& channel = Channel();
     if (!IsKindB(channel))
         channel.m_bIsPaying = paying;
-    else if (channel.Delegate() != nullptr)
-        channel.Delegate()->SetIsPaying(paying);
+    else
+        ForwardTo(channel.Delegate(), &IQRVProxyChannelPlatformDelegate::SetIsPaying, paying);
 }
 
 void ChannelAD::ShowExitAd()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->ShowExitAd();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::ShowExitAd);
 }
 
 void ChannelAD::ShowPauseAd()
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->ShowPauseAd();
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::ShowPauseAd);
 }
 
 void ChannelBlog::Share(const std::string& content, const std::string& imagePath, const std::string& url,
                         const QRVProxyParams& params)
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->Share(content, imagePath, url, params);
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::Share, content, imagePath, url, params);
 }
 
 void ChannelBlog::OnShareResult(const std::string& result)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     switch (Channel().Facts().quirks.shareResult) {
         case ShareResult::Text:
             core->OnProxyToGameEvent(kEventBlogResult, result);
@@ -215,8 +199,7 @@ void ChannelBlog::OnShareResult(const std::string& result)
 
 void ChannelStatistic::Statistic(const std::string& name, const QRVProxyParams& params)
 {
-    if (auto* delegate = Channel().Delegate())
-        delegate->Statistic(name, params);
+    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::Statistic, name, params);
 }
 
 }  // namespace QRVProxy

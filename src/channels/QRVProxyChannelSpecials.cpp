@@ -4,32 +4,15 @@
 #include <cstring>
 
 #include "channels/QRVProxyChannelCalls.h"
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 
 namespace {
-
-void CoreLog(const char* text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(text);
-}
-
-void CoreLog(std::string_view prefix, const std::string& text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(prefix, text);
-}
-
-// The channel-specific delegate interface behind a plugin's delegate, or null.
-template <typename Interface>
-Interface* DelegateAs(CQRVProxyChannelPluginBase& plugin)
-{
-    return dynamic_cast<Interface*>(plugin.Delegate());
-}
 
 // The Tx payment waiting for its order; one for the whole process.
 ChannelPayment& TxPendingPayment()
@@ -106,20 +89,17 @@ void CQRVProxyPlugin91::SetDebugMode(bool /*on*/) {}
 
 void CQRVProxyPlugin91::LogoutAndGotoLogin()
 {
-    if (auto* delegate = DelegateAs<IQRVProxy91PlatformDelegate>(*this))
-        delegate->LogoutAndGotoLogin();
+    ForwardTo(As<IQRVProxy91PlatformDelegate>(Delegate()), &IQRVProxy91PlatformDelegate::LogoutAndGotoLogin);
 }
 
 std::string CQRVProxyPlugin91::Get91UID()
 {
-    auto* delegate = DelegateAs<IQRVProxy91PlatformDelegate>(*this);
-    return delegate != nullptr ? delegate->Get91UID() : std::string();
+    return ForwardTo(As<IQRVProxy91PlatformDelegate>(Delegate()), &IQRVProxy91PlatformDelegate::Get91UID);
 }
 
 std::string CQRVProxyPlugin91::Get91SessionID()
 {
-    auto* delegate = DelegateAs<IQRVProxy91PlatformDelegate>(*this);
-    return delegate != nullptr ? delegate->Get91SessionID() : std::string();
+    return ForwardTo(As<IQRVProxy91PlatformDelegate>(Delegate()), &IQRVProxy91PlatformDelegate::Get91SessionID);
 }
 
 void CQRVProxyBaiduPlatformDelegate::ShowUserCenter()
@@ -129,13 +109,13 @@ void CQRVProxyBaiduPlatformDelegate::ShowUserCenter()
 
 void CQRVProxyPluginBaiDuMove::GameLoginFail()
 {
-    CoreLog("go fail");
+    AndroidLog("go fail");
     ChannelAccount::GameLoginFail();
 }
 
 void CQRVProxyBaiDuMovePlatformDelegate::GameLoginFail()
 {
-    CoreLog("send login fail");
+    AndroidLog("send login fail");
     Call(kBaiDuMoveLoginFail);
 }
 
@@ -149,8 +129,7 @@ bool CQRVProxyEgame2PlatformDelegate::RequestOrder(const ChannelPayment& payment
 
 void CQRVProxyPluginGionee::SetTokenUsed()
 {
-    if (auto* delegate = DelegateAs<IQRVProxyGioneePlatformDelegate>(*this))
-        delegate->SetTokenUsed();
+    ForwardTo(As<IQRVProxyGioneePlatformDelegate>(Delegate()), &IQRVProxyGioneePlatformDelegate::SetTokenUsed);
 }
 
 void CQRVProxyGioneePlatformDelegate::SetTokenUsed()
@@ -186,30 +165,28 @@ std::string CQRVProxyJoloPlayPlatformDelegate::GetOrder()
 
 void CQRVProxyPluginJoloPlay::ShowPayView()
 {
-    if (auto* delegate = DelegateAs<IQRVProxyJoloPlayPlatformDelegate>(*this))
-        delegate->ShowPayView();
+    ForwardTo(As<IQRVProxyJoloPlayPlatformDelegate>(Delegate()), &IQRVProxyJoloPlayPlatformDelegate::ShowPayView);
 }
 
 std::string CQRVProxyPluginJoloPlay::GetOrder()
 {
-    auto* delegate = DelegateAs<IQRVProxyJoloPlayPlatformDelegate>(*this);
-    return delegate != nullptr ? delegate->GetOrder() : std::string();
+    return ForwardTo(As<IQRVProxyJoloPlayPlatformDelegate>(Delegate()), &IQRVProxyJoloPlayPlatformDelegate::GetOrder);
 }
 
-void CQRVProxyMeiZuPlatformDelegate::SetPlugin(CQRVProxyPluginMeiZu* plugin)
+void CQRVProxyMeiZuPlatformDelegate::OnSetPlugin()
 {
     AndroidLog("meizu __createMeiZuPlugin");
-    CQRVProxyChannelDelegateOf::SetPlugin(plugin);
-    plugin->m_strUnit = "个";
-    plugin->m_strSubjectPrefix = "购买";
+    Owner()->m_strUnit = "个";
+    Owner()->m_strSubjectPrefix = "购买";
 }
 
 std::vector<std::string> CQRVProxyMeiZuPlatformDelegate::PluginFields()
 {
-    if (m_pOwner == nullptr)
+    const CQRVProxyPluginMeiZu* plugin = Owner();
+    if (plugin == nullptr)
         return {std::string(), std::string(), std::string(), std::string(), std::string()};
-    return {m_pOwner->m_strSign, m_pOwner->m_strSignType, m_pOwner->m_strCreateTime, m_pOwner->m_strSubjectPrefix,
-            m_pOwner->m_strUnit};
+    return {plugin->m_strSign, plugin->m_strSignType, plugin->m_strCreateTime, plugin->m_strSubjectPrefix,
+            plugin->m_strUnit};
 }
 
 void CQRVProxyOppoPlatformDelegate::ShowUserCenter()
@@ -238,8 +215,7 @@ void CQRVProxyTxPlatformDelegate::ShowPayView()
 
 void CQRVProxyPluginTx::ShowPayView()
 {
-    if (auto* delegate = DelegateAs<IQRVProxyTxPlatformDelegate>(*this))
-        delegate->ShowPayView();
+    ForwardTo(As<IQRVProxyTxPlatformDelegate>(Delegate()), &IQRVProxyTxPlatformDelegate::ShowPayView);
 }
 
 bool CQRVProxyTxwyPlatformDelegate::RequestOrder(const ChannelPayment& /*payment*/, std::string& serial)
@@ -264,9 +240,9 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
     std::string serial;
     if (!RequestOrder(payment, serial))
         return;
-    CoreLog("strProductID>>>>>>>>>", productId);
-    CoreLog("strProductName>>>>>>>", productName);
-    CoreLog("strOrderSerial>>>>>>>>", serial);
+    AndroidLog("strProductID>>>>>>>>>", productId);
+    AndroidLog("strProductName>>>>>>>", productName);
+    AndroidLog("strOrderSerial>>>>>>>>", serial);
     AndroidLog("before cpp call java");
     CallPay(payment, serial);
     AndroidLog("end of PayForProduct ==========");
@@ -276,7 +252,7 @@ void CQRVProxyXMWanPlatformDelegate::PayForProduct(float priceRmb, float priceYu
                                                    const std::string& productId, int quantity,
                                                    const std::string& productName)
 {
-    if (m_pOwner == nullptr) {
+    if (Owner() == nullptr) {
         AndroidLog("m_pPluginXMWan is null");
         return;
     }
@@ -285,7 +261,7 @@ void CQRVProxyXMWanPlatformDelegate::PayForProduct(float priceRmb, float priceYu
 
 std::vector<std::string> CQRVProxyXMWanPlatformDelegate::PluginFields()
 {
-    const CQRVProxyPluginXMWan& plugin = *m_pOwner;
+    const CQRVProxyPluginXMWan& plugin = *Owner();
     return {plugin.m_strSerial,   plugin.m_strAmount,  plugin.m_strAppUserID, plugin.m_strAppOrderID,
             plugin.m_strAppExt1, plugin.m_strAppExt2, plugin.m_strCost};
 }

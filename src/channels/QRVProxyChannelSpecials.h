@@ -141,11 +141,11 @@ class CQRVProxyMeiZuPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVPro
                                        public IQRVProxyMeiZuPlatformDelegate {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
-    // Also gives the plugin the unit and subject prefix of its goods; the
-    // channel logs its creation here.
-    void SetPlugin(CQRVProxyPluginMeiZu* plugin);
 
 protected:
+    // Gives the plugin the unit and subject prefix of its goods; the channel
+    // logs its creation here.
+    void OnSetPlugin() override;
     std::vector<std::string> PluginFields() override;
 };
 class CQRVProxyPluginMeiZu : public CQRVProxyChannelPlugin<ChannelAccount, ChannelIAP> {

@@ -4,9 +4,9 @@
 
 #include "channels/QRVProxyChannelArgs.h"
 #include "channels/QRVProxyChannelCalls.h"
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
@@ -48,24 +48,6 @@ const ChannelFacts kEfunFacts = EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/andr
 const ChannelFacts kefunaFacts =
     EfunFacts("CQRVProxyPluginefuna", "sdk/proxy/android_efuna/QRVProxyefunaSdkLibMediator");
 
-const QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
-
-void Log(const std::string& text)
-{
-    AndroidLog(text.c_str());
-}
-
-template <typename Delegate>
-Delegate* CreateEfunDelegate(CQRVProxyPlugin* plugin, const ChannelFacts& facts)
-{
-    auto* delegate = new Delegate();
-    delegate->Attach(plugin, NewPinnedJavaObject(facts.mediator));
-    return delegate;
-}
-
 }  // namespace
 
 CQRVProxyEfunFamilyDelegate::CQRVProxyEfunFamilyDelegate(const ChannelFacts& facts, const char* delegateName)
@@ -88,14 +70,14 @@ void CQRVProxyEfunFamilyDelegate::SetExtendParams(const QRVProxyParams& /*params
 void CQRVProxyEfunFamilyDelegate::Share(const std::string& content, const std::string& imagePath,
                                         const std::string& url, const QRVProxyParams& params)
 {
-    Log(m_strDelegateName + "::Share");
+    AndroidLog(m_strDelegateName + "::Share");
     AndroidLog("SendShareMessageToHandler aaaaa");
     CQRVProxyChannelDelegate::Share(content, imagePath, url, params);
 }
 
 void CQRVProxyEfunFamilyDelegate::Statistic(const std::string& name, const QRVProxyParams& params)
 {
-    Log(m_strDelegateName + "::Statistic");
+    AndroidLog(m_strDelegateName + "::Statistic");
     if (name == kStatisticEfunTrack)
         TrackLevel(params.GetParam(kParamEfunTrackLevel));
 }
@@ -121,10 +103,10 @@ void CQRVProxyEfunFamilyDelegate::Invitation()
 
 void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
 {
-    Log(m_strDelegateName + "::TrackLevel");
+    AndroidLog(m_strDelegateName + "::TrackLevel");
     AndroidLog("TrackLevel:strLevel:");
-    Log(level);
-    Log(m_strTrackLevel);
+    AndroidLog(level);
+    AndroidLog(m_strTrackLevel);
     if (level == m_strTrackLevel)
         CallStaticRow(m_facts.mediator, kTrackRookie, Core()->m_strRoleID, level);
 }
@@ -137,7 +119,7 @@ bool CQRVProxyEfunFamilyDelegate::RequestOrder(const ChannelPayment& /*payment*/
 
 void CQRVProxyEfunFamilyPlugin::OnShareResult(const std::string& result)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     core->Log("efun share result");
     core->Log(result);
     core->OnProxyToGameEvent(kEventBlogResult, result);
@@ -160,8 +142,8 @@ JavaContract CQRVProxyEfunFamilyPlugin::JavaCalls() const
 
 void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()
 {
-    if (auto* delegate = dynamic_cast<IQRVProxyEfunFamilyPlatformDelegate*>(Delegate()))
-        delegate->InitTransactionObserver();
+    ForwardTo(As<IQRVProxyEfunFamilyPlatformDelegate>(Delegate()),
+              &IQRVProxyEfunFamilyPlatformDelegate::InitTransactionObserver);
 }
 
 // clang-format off
@@ -177,7 +159,7 @@ void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()
     } \
     CQRVProxy##Name##PlatformDelegate* __create##CreatorName##Plugin(CQRVProxyPlugin##Name* plugin) \
     { \
-        return CreateEfunDelegate<CQRVProxy##Name##PlatformDelegate>(plugin, k##Name##Facts); \
+        return NewDelegate<CQRVProxy##Name##PlatformDelegate>(plugin, PinnedMediator(k##Name##Facts.mediator)); \
     }
 // clang-format on
 

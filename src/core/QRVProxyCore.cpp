@@ -1,11 +1,11 @@
 #include "core/QRVProxyCore.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
@@ -17,7 +17,7 @@ namespace {
 CQRVProxyPlugin* CurrentAccountPluginBase()
 {
     auto* account = CQRVProxyPluginManager::Instance()->m_pAccountPlugin;
-    return dynamic_cast<CQRVProxyPlugin*>(account);
+    return As<CQRVProxyPlugin>(account);
 }
 
 }  // namespace
@@ -298,7 +298,7 @@ void QRVProxyCore::HandleGameLogin(const std::string& text)
 
 void QRVProxyCore::Log(const std::string& text)
 {
-    AndroidLog(text.c_str());
+    AndroidLog(text);
 }
 
 }  // namespace QRVProxy

@@ -1,6 +1,5 @@
 // The library's memory: configuration, host services, player data and the
-// bridge through which events reach the game. Reached as
-// CSingleT<QRVProxyCore>::Instance().
+// bridge through which events reach the game. Reached as Core().
 #ifndef QRVPROXY_CORE_QRVPROXYCORE_H
 #define QRVPROXY_CORE_QRVPROXYCORE_H
 
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CSingleT.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "qrvproxysdk/QRVProxyHostServices.h"
@@ -136,6 +136,12 @@ private:
                             const std::string& servicePath, const std::string& device, const std::string& mac,
                             const std::string& model, const std::string& version, const std::string& channel);
 };
+
+// The process's one core, created on first use.
+inline QRVProxyCore* Core()
+{
+    return CSingleT<QRVProxyCore>::Instance();
+}
 
 }  // namespace QRVProxy
 

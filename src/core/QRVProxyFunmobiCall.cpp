@@ -1,10 +1,10 @@
 // The facade's direct line to the Funmobi plugin, which the game addresses
 // with commands of its own.
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "platforms/CQRVProxyPluginFunmobi.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
@@ -23,10 +23,10 @@ void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& 
         if (plugin != nullptr)
             break;
     }
-    auto* funmobi = dynamic_cast<CQRVProxyPluginFunmobi*>(plugin);
+    auto* funmobi = As<CQRVProxyPluginFunmobi>(plugin);
     if (funmobi == nullptr)
         return;
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     // The password the map may carry is never logged.
     core->Log("funmobi_account: ", params->GetParam("funmobi_account"));
     core->Log("funmobi_serverID: ", params->GetParam("funmobi_serverID"));

@@ -3,8 +3,8 @@
 #include "channels/QRVProxyChannelSpecials.h"
 #include "channels/QRVProxyEfunChannels.h"
 #include "channels/QRVProxyIosChannels.h"
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
@@ -31,35 +31,9 @@ namespace {
 const std::string kLoginTypeFunmobi = "tw_funmobi_login";
 const std::string kLoginTypeFacebook = "facebook";
 
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
-
-void Log(const char* text)
-{
-    Core()->Log(text);
-}
-
-void Log(const std::string& text)
-{
-    Core()->Log(text);
-}
-
-void Log(std::string_view prefix, const std::string& text)
-{
-    Core()->Log(prefix, text);
-}
-
 CQRVProxyPluginManager* Manager()
 {
     return CQRVProxyPluginManager::Instance();
-}
-
-template <typename Plugin, typename Protocol>
-Plugin* As(Protocol* plugin)
-{
-    return dynamic_cast<Plugin*>(plugin);
 }
 
 // An empty key or secret in a share event keeps the plugin's own.
@@ -115,12 +89,12 @@ void QRVProxyGameProxyBridge::OnProxyToGameEvent(const std::string& event, const
 
 void QRVProxyGameProxyBridge::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
 {
-    Log("OnGameToProxyEvent==>event: ", event);
+    AndroidLog("OnGameToProxyEvent==>event: ", event);
     for (const Route& route : s_routes) {
         if (event != route.event)
             continue;
         if (route.log != nullptr)
-            Log(route.log);
+            AndroidLog(route.log);
         (this->*route.handler)(params);
         return;
     }
@@ -149,7 +123,7 @@ void QRVProxyGameProxyBridge::_OnLoginEvent(const QRVProxyParams& params)
 
 void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
 {
-    Log("first on login");
+    AndroidLog("first on login");
     if (m_strLoginType == kLoginTypeFunmobi) {
         auto* funmobi = As<CQRVProxyPluginFunmobi>(Manager()->GetPlugin(kChannelTwIosFunmobi));
         if (funmobi == nullptr)
@@ -159,8 +133,8 @@ void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
             return;
         }
         if (serverId.empty())
-            Log("begin strServerID is null ===========--------====");
-        Log("begin _DoGameLogin ===========--------====");
+            AndroidLog("begin strServerID is null ===========--------====");
+        AndroidLog("begin _DoGameLogin ===========--------====");
         _DoGameLogin(serverId);
         return;
     }
@@ -168,20 +142,20 @@ void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
     IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
     if (account == nullptr)
         return;
-    Log("first 2 on login");
+    AndroidLog("first 2 on login");
     if (!account->IsLogin()) {
-        Log("first 3 on login");
+        AndroidLog("first 3 on login");
         account->Login();
         return;
     }
-    Log("first 4 on login");
+    AndroidLog("first 4 on login");
     if (auto* duokoo = As<CQRVProxyPluginDuoKoo>(account))
         duokoo->Login();
     if (serverId.empty()) {
-        Log("begin strServerID is null ===========--------====");
+        AndroidLog("begin strServerID is null ===========--------====");
         return;
     }
-    Log("begin _DoGameLogin ===========--------====");
+    AndroidLog("begin _DoGameLogin ===========--------====");
     if (auto* gionee = As<CQRVProxyPluginGionee>(account))
         gionee->SetTokenUsed();
     _DoGameLogin(serverId);
@@ -189,7 +163,7 @@ void QRVProxyGameProxyBridge::_OnLogin(const std::string& serverId)
 
 void QRVProxyGameProxyBridge::_DoGameLogin(const std::string& serverId)
 {
-    Log("===========_DoGameLogin=====");
+    AndroidLog("===========_DoGameLogin=====");
     QRVProxyUtil::SendLoginMessage(serverId, m_strLoginType);
 }
 
@@ -218,14 +192,14 @@ void QRVProxyGameProxyBridge::_OnEnterGame(const QRVProxyParams& params)
 
 void QRVProxyGameProxyBridge::_OnLogout(const QRVProxyParams&)
 {
-    Log("logout event in");
-    Log("logout event begin");
+    AndroidLog("logout event in");
+    AndroidLog("logout event begin");
     IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
     if (account == nullptr)
         return;
-    Log("logout event begin 2");
+    AndroidLog("logout event begin 2");
     QRVProxyUtil::SetLogoutFromGame(true);
-    Log("logout event begin 3");
+    AndroidLog("logout event begin 3");
     account->Logout();
 }
 
@@ -240,7 +214,7 @@ void QRVProxyGameProxyBridge::_OnShowQA(const QRVProxyParams&)
     IQRVProxyQAPluginProtocol* qa = Manager()->m_pQAPlugin;
     if (qa == nullptr)
         return;
-    Log("pQAPlugin->ShowQA()");
+    AndroidLog("pQAPlugin->ShowQA()");
     qa->ShowQA();
 }
 
@@ -251,11 +225,11 @@ void QRVProxyGameProxyBridge::_OnPay(const QRVProxyParams& params)
 
 void QRVProxyGameProxyBridge::_DoPay(const QRVProxyParams& params)
 {
-    Log("do pay.......1");
+    AndroidLog("do pay.......1");
     IQRVProxyIAPPluginProtocol* iap = Manager()->m_pIAPPlugin;
     if (iap == nullptr)
         return;
-    Log("do pay.......2");
+    AndroidLog("do pay.......2");
     float priceYuanbao = 0;
     float priceRmb = 0;
     int quantity = 0;
@@ -274,30 +248,30 @@ void QRVProxyGameProxyBridge::_OnEnterBackground(const QRVProxyParams&)
 
 void QRVProxyGameProxyBridge::_OnShowUserCenter(const QRVProxyParams&)
 {
-    Log("show user centera");
+    AndroidLog("show user centera");
     if (IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin) {
-        Log("show user centerb");
+        AndroidLog("show user centerb");
         account->ShowUserCenter();
     }
     if (IQRVProxyMiscPluginProtocol* misc = Manager()->m_pMiscPlugin) {
-        Log("show user centerc");
+        AndroidLog("show user centerc");
         misc->ShowMoreGames();
     }
 }
 
 void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
 {
-    Log("_OnShare 0");
-    Log("_OnShare a");
+    AndroidLog("_OnShare 0");
+    AndroidLog("_OnShare a");
     if (Manager()->m_pBlogPlugin == nullptr)
         return;
-    Log("_OnShare b");
+    AndroidLog("_OnShare b");
     const std::string key = params.GetParam(kParamShareKey);
     const std::string secret = params.GetParam(kParamShareSecret);
     const std::string name = params.GetParam(kParamShareName);
     const std::string content = params.GetParam(kParamShareContent);
-    Log("_OnShare ", name);
-    Log("strShareContent = ", content);
+    AndroidLog("_OnShare ", name);
+    AndroidLog("strShareContent = ", content);
 
     IQRVProxyBlogPluginProtocol* blog = Manager()->m_pBlogPlugin;
     const std::string imagePath = params.GetParam(kParamShareImagePath);
@@ -328,26 +302,26 @@ void QRVProxyGameProxyBridge::_OnShare(const QRVProxyParams& params)
         if (auto* shareSdk = As<CQRVProxyBlogPluginShareSdk>(blog))
             shareSdk->Share(content, imagePath, url, params);
     } else if (name == kChannelAndroidQrvshare) {
-        Log("strShareContent = ", content);
-        Log("strShareImage = ", imagePath);
-        Log("strShareUrl = ", url);
+        AndroidLog("strShareContent = ", content);
+        AndroidLog("strShareImage = ", imagePath);
+        AndroidLog("strShareUrl = ", url);
         if (auto* qrvshare = As<CQRVProxyBlogPluginQrvshareSdk>(blog))
             qrvshare->Share(content, imagePath, url, params);
     } else if (name == kChannelTxwyAndroid || name == kChannelTxwyIos) {
         if (auto* txwy = As<CQRVProxyPluginTxwy>(blog))
             txwy->Share(content, imagePath, url, params);
     } else if (name == kChannelEfunIos || name == kChannelEfunAndroid) {
-        Log("efun share start");
+        AndroidLog("efun share start");
         if (auto* efun = As<CQRVProxyPluginEfun>(blog))
             efun->Share(content, imagePath, url, params);
     } else if (name == kChannelEfunAndroida) {
-        Log("efuna share start");
+        AndroidLog("efuna share start");
         if (auto* efuna = As<CQRVProxyPluginefuna>(blog))
             efuna->Share(content, imagePath, url, params);
     } else if (name == kChannelZolAndroidTx) {
-        Log("tx share start");
+        AndroidLog("tx share start");
         if (auto* tx = As<CQRVProxyPluginTx>(blog)) {
-            Log("tx share starta");
+            AndroidLog("tx share starta");
             tx->Share(content, imagePath, url, params);
         }
     } else if (auto* efun = As<CQRVProxyPluginEfun>(blog)) {
@@ -412,11 +386,11 @@ void QRVProxyGameProxyBridge::_OnSetExtend(const QRVProxyParams& params)
 void QRVProxyGameProxyBridge::_OnStatistic(const QRVProxyParams& params)
 {
     const std::string name = params.GetParam("Name");
-    Log(name);
+    AndroidLog(name);
     IQRVProxyStatisticPluginProtocol* statistic = Manager()->m_pStatisticPlugin;
     if (statistic == nullptr)
         return;
-    Log("plugin start");
+    AndroidLog("plugin start");
     statistic->Statistic(name, params);
 }
 
@@ -425,22 +399,22 @@ void QRVProxyGameProxyBridge::_OnGameLoginFail(const QRVProxyParams&)
     IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
     if (account == nullptr)
         return;
-    Log("prepare go to plugin fail");
+    AndroidLog("prepare go to plugin fail");
     account->GameLoginFail();
 }
 
 void QRVProxyGameProxyBridge::_OnShowLeaderBoard(const QRVProxyParams& params)
 {
     const std::string leaderboardId = params.GetParam("leaderboardId");
-    Log("strLeaderboardId is");
-    Log(leaderboardId);
+    AndroidLog("strLeaderboardId is");
+    AndroidLog(leaderboardId);
     if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
         tw->ShowLeaderBoard(leaderboardId);
 }
 
 void QRVProxyGameProxyBridge::_OnShowAchievements(const QRVProxyParams&)
 {
-    Log("open achievements");
+    AndroidLog("open achievements");
     if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
         tw->ShowAchievements();
 }
@@ -448,8 +422,8 @@ void QRVProxyGameProxyBridge::_OnShowAchievements(const QRVProxyParams&)
 void QRVProxyGameProxyBridge::_OnGoogleUnLock(const QRVProxyParams& params)
 {
     const std::string achievementId = params.GetParam("achievementId");
-    Log("strachievementId is");
-    Log(achievementId);
+    AndroidLog("strachievementId is");
+    AndroidLog(achievementId);
     if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
         tw->GoogleUnLock(achievementId);
 }
@@ -458,11 +432,11 @@ void QRVProxyGameProxyBridge::_OnSendScore(const QRVProxyParams& params)
 {
     const std::string leaderboardId = params.GetParam("leaderboardId");
     const std::string score = params.GetParam("score");
-    Log("on send score");
-    Log("strLeaderboardId is");
-    Log(leaderboardId);
-    Log("score is");
-    Log(score);
+    AndroidLog("on send score");
+    AndroidLog("strLeaderboardId is");
+    AndroidLog(leaderboardId);
+    AndroidLog("score is");
+    AndroidLog(score);
     if (auto* tw = As<CQRVProxyPluginHV_TW>(Manager()->GetPlugin(kChannelKqGoogleplay)))
         tw->SendScore(leaderboardId, score);
 }

@@ -9,7 +9,13 @@
 
 namespace QRVProxy {
 
+// The one entry point for the library's ordinary lines, in the shapes its
+// callers have them.
 void AndroidLog(const char* text);
+inline void AndroidLog(const std::string& text)
+{
+    AndroidLog(text.c_str());
+}
 // A line too long for the stack buffer below.
 void AndroidLongLog(std::string_view prefix, const std::string& text);
 

@@ -2,6 +2,7 @@
 #include "core/QRVProxyGameThread.h"
 #include "platforms/CQRVProxyPluginAdTracking.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
@@ -12,8 +13,8 @@ void QRVProxyUtil::CallTDTrackingPlugin(QRVProxyParams* params, const std::strin
     LibraryCall call;
     if (params == nullptr)
         return;
-    auto* tracking = dynamic_cast<CQRVProxyPluginAdTracking*>(
-        CQRVProxyPluginManager::Instance()->GetPlugin(kChannelIosAdtracking));
+    auto* tracking =
+        As<CQRVProxyPluginAdTracking>(CQRVProxyPluginManager::Instance()->GetPlugin(kChannelIosAdtracking));
     if (tracking != nullptr)
         tracking->AdTrackingOperate(*params, event);
 }

@@ -5,6 +5,7 @@
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 namespace QRVProxy {
@@ -25,11 +26,6 @@ std::string QRVProxyUtil::s_sTransactionid;
 
 namespace {
 
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
-
 CQRVProxyPluginManager* Manager()
 {
     return CQRVProxyPluginManager::Instance();
@@ -37,13 +33,13 @@ CQRVProxyPluginManager* Manager()
 
 CQRVProxyPlugin* AccountPluginBase()
 {
-    return dynamic_cast<CQRVProxyPlugin*>(Manager()->m_pAccountPlugin);
+    return As<CQRVProxyPlugin>(Manager()->m_pAccountPlugin);
 }
 
 template <typename Protocol>
 void SetPluginDebugMode(Protocol* plugin, bool on)
 {
-    if (auto* base = dynamic_cast<CQRVProxyPlugin*>(plugin))
+    if (auto* base = As<CQRVProxyPlugin>(plugin))
         base->SetDebugMode(on);
 }
 

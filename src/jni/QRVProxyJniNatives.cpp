@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"
@@ -16,11 +15,6 @@
 
 namespace QRVProxy {
 namespace {
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 void RaiseEvent(const char* log, const std::string& event, std::string data)
 {

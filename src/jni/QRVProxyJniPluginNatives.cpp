@@ -8,22 +8,17 @@
 #include <string>
 
 #include "channels/QRVProxyChannelSpecials.h"
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "platforms/CQRVProxyPluginHV_TW.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
 namespace {
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 CQRVProxyPluginManager* Manager()
 {
@@ -39,7 +34,7 @@ std::string AccountPluginName()
 template <typename Plugin>
 void ShowPayViewOf(IQRVProxyAccountPluginProtocol* account)
 {
-    if (auto* plugin = dynamic_cast<Plugin*>(account))
+    if (auto* plugin = As<Plugin>(account))
         plugin->ShowPayView();
 }
 
@@ -118,7 +113,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPortAndWord(JN
         IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
         if (account == nullptr)
             return;
-        if (auto* plugin = dynamic_cast<QRVProxy::CQRVProxyPlugin*>(account)) {
+        if (auto* plugin = QRVProxy::As<QRVProxy::CQRVProxyPlugin>(account)) {
             plugin->m_strPort = std::move(strPort);
             plugin->m_strWord = std::move(strWord);
         } else {
@@ -151,7 +146,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallba
         IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
         if (account == nullptr)
             return;
-        if (auto* platform = dynamic_cast<QRVProxy::CQRVProxyPluginHV*>(account))
+        if (auto* platform = QRVProxy::As<QRVProxy::CQRVProxyPluginHV>(account))
             platform->CreateOrderNoForWish(priceRmb, priceYuanbao, productId, quantity, productName);
     });
 }

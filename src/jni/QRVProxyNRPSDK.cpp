@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniCall.h"
@@ -56,7 +55,7 @@ std::string Text(const char* text)
 // The event goes straight to the game bridge; without one it is dropped.
 void RaiseEvent(const std::string& event)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     if (core->m_pBridge != nullptr)
         core->m_pBridge->OnProxyToGameEvent(event, kPlatformData);
 }
@@ -213,14 +212,14 @@ void NRPCallBack::NRPLogoutSucceed()
 void NRPCallBack::NRPInitSucceed()
 {
     TaggedLog("LWGameInfo", "QRVProxy::EVENT_TZ_INIT_SUCESS");
-    CSingleT<QRVProxyCore>::Instance()->Log("QRVProxy::EVENT_TZ_INIT_SUCESS");
+    Core()->Log("QRVProxy::EVENT_TZ_INIT_SUCESS");
     if (HasAccountPlugin())
         RaiseEvent(kEventInitFinish);
 }
 
 void NRPCallBack::NRPInitFailed()
 {
-    CSingleT<QRVProxyCore>::Instance()->Log("QRVProxy::EVENT_TZ_INIT_FAIL");
+    Core()->Log("QRVProxy::EVENT_TZ_INIT_FAIL");
 }
 
 void NRPCallBack::NRPPayResult(const char*, const char*, const char*, const char*, const char*, const char*,

@@ -2,7 +2,6 @@
 // them with method syntax, so the class table is argument 1 and their own
 // arguments start at 2. Arguments are read before the facade runs: a Lua
 // handler that fails inside it may clear this call's stack.
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "lua/LuaQRVProxyBindings.h"
 #include "plugin/CQRVProxyPluginManager.h"
@@ -25,7 +24,7 @@ QRVProxyParams* Params(lua_State* L, int index)
 
 const QRVProxyStoreTransaction* Transaction()
 {
-    return CSingleT<QRVProxyCore>::Instance()->m_pTransaction;
+    return Core()->m_pTransaction;
 }
 
 int PushText(lua_State* L, const std::string& text)

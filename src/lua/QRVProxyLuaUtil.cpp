@@ -1,20 +1,14 @@
 #include "lua/QRVProxyLuaUtil.h"
 
+#include <cstdio>
 #include <lua.hpp>
 
-#include <cstdio>
-
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
 
 namespace QRVProxy {
 
 namespace {
-
-void Log(const std::string& text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(text);
-}
 
 void PushString(lua_State* L, const std::string& s)
 {
@@ -41,7 +35,7 @@ bool CallWithOneResult(lua_State* L, int numArgs, int base, bool printError)
     if (lua_pcall(L, numArgs, 1, 0) == 0)
         return true;
     std::string line = ErrorLine(L);
-    Log(line);
+    AndroidLog(line);
     if (printError)
         fputs(line.c_str(), stdout);
     lua_settop(L, base);
@@ -57,7 +51,7 @@ bool QRVProxyLuaUtil::_PushFunctionByHandler(lua_State* L, int handler)
     lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
     if (lua_isfunction(L, -1))
         return true;
-    Log("[LUA ERROR] function refid '" + std::to_string(handler) + "' does not reference a Lua function\n");
+    AndroidLog("[LUA ERROR] function refid '" + std::to_string(handler) + "' does not reference a Lua function\n");
     lua_pop(L, 1);
     return false;
 }

@@ -1,5 +1,7 @@
 #include "platforms/CQRVProxyAppstorePlugin.h"
 
+#include "plugin/QRVProxyDelegate.h"
+
 namespace QRVProxy {
 
 CQRVProxyAppstorePlugin::~CQRVProxyAppstorePlugin()
@@ -10,8 +12,7 @@ CQRVProxyAppstorePlugin::~CQRVProxyAppstorePlugin()
 void CQRVProxyAppstorePlugin::Init(const QRVProxyParams& params)
 {
     CQRVProxyPlugin::Init(params);
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init();
+    ForwardTo(m_pDelegate, &IQRVProxyAppstorePurchaseDelegate::Init);
 }
 
 void CQRVProxyAppstorePlugin::SetPlatformDelegate() {}
@@ -23,8 +24,7 @@ bool CQRVProxyAppstorePlugin::IsSelfUpdate()
 
 void CQRVProxyAppstorePlugin::InitTransactionObserver()
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->InitTransactionObserver();
+    ForwardTo(m_pDelegate, &IQRVProxyAppstorePurchaseDelegate::InitTransactionObserver);
 }
 
 void CQRVProxyAppstorePlugin::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -37,14 +37,13 @@ void CQRVProxyAppstorePlugin::PayForProduct(int type, float priceRmb, float pric
                                             const std::string& productId, int quantity,
                                             const std::string& productName)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->PayForProduct(type, priceRmb, priceYuanbao, productId, quantity, productName);
+    ForwardTo(m_pDelegate, &IQRVProxyAppstorePurchaseDelegate::PayForProduct, type, priceRmb, priceYuanbao, productId,
+              quantity, productName);
 }
 
 void CQRVProxyAppstorePlugin::FinishTransaction(const std::string& transactionId)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->FinishTransaction(transactionId);
+    ForwardTo(m_pDelegate, &IQRVProxyAppstorePurchaseDelegate::FinishTransaction, transactionId);
 }
 
 bool CQRVProxyAppstorePlugin::GetIsPaying()

@@ -1,6 +1,5 @@
 #include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
@@ -9,7 +8,7 @@ namespace QRVProxy {
 void CQRVProxyBlogPluginQrvshareSdk::Init(const QRVProxyParams& params)
 {
     CQRVProxyPlugin::Init(params);
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     const std::string wechatAppId = params.GetParam("share_wechat_app_id");
     const std::string qqAppId = params.GetParam("share_qq_app_id");
     core->Log("strWechatAppid>>>>>>>>>>>>" + wechatAppId);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
@@ -25,7 +24,7 @@ int ParseSort(const std::string& text)
 void CQRVProxyBlogPluginShareSdk::Init(const QRVProxyParams& params)
 {
     CQRVProxyPlugin::Init(params);
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
 
     m_strAppKey = params.GetParam(kParamShareKey);
     m_strQQId = params.GetParam("share_qq_id");

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniCall.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
@@ -76,7 +75,7 @@ JavaContract CQRVProxyConversionPlugin::JavaCalls()
 
 void CQRVProxyConversionPlugin::Init(const QRVProxyParams& params)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     core->Log("Conversion init");
     for (const ConversionTracker& tracker : Trackers()) {
         JavaArgList args;

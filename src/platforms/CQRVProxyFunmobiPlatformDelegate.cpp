@@ -1,6 +1,5 @@
 #include "platforms/CQRVProxyFunmobiPlatformDelegate.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
@@ -22,23 +21,12 @@ const char* const kFeedShareSignature =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
     "Ljava/lang/String;Ljava/lang/String;)V";
 
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
-
 void CallVoid(const char* method)
 {
     CallStaticJava<void>(kMediator, method, "()V");
 }
 
 }  // namespace
-
-CQRVProxyFunmobiPlatformDelegate::CQRVProxyFunmobiPlatformDelegate(CQRVProxyPluginFunmobi* plugin,
-                                                                   jobject mediator)
-    : m_pPlugin(plugin), m_pMediator(mediator)
-{
-}
 
 void CQRVProxyFunmobiPlatformDelegate::Init(const QRVProxyParams& params)
 {
@@ -130,7 +118,7 @@ void CQRVProxyFunmobiPlatformDelegate::Statistic(const std::string& name, const 
 
 IQRVProxyFunmobiPlatformDelegate* __createFunmobiPlugin(CQRVProxyPluginFunmobi* plugin)
 {
-    return new CQRVProxyFunmobiPlatformDelegate(plugin, NewPinnedJavaObject(kMediator));
+    return NewDelegate<CQRVProxyFunmobiPlatformDelegate>(plugin, PinnedMediator(kMediator));
 }
 
 JavaContract CQRVProxyPluginFunmobi::JavaCalls() const

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "plugin/QRVProxyDelegate.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
@@ -30,10 +31,9 @@ public:
     virtual void Statistic(const std::string&, const QRVProxyParams&) {}
 };
 
-class CQRVProxyFunmobiPlatformDelegate : public IQRVProxyFunmobiPlatformDelegate {
+class CQRVProxyFunmobiPlatformDelegate : public IQRVProxyFunmobiPlatformDelegate,
+                                         public CQRVProxyDelegateLink<CQRVProxyPluginFunmobi> {
 public:
-    CQRVProxyFunmobiPlatformDelegate(CQRVProxyPluginFunmobi* plugin, jobject mediator);
-
     void Init(const QRVProxyParams& params) override;
     // Requests outside the protocols, named by type ("facebook_share", "funmobi_share").
     void Info(const QRVProxyParams& params, const std::string& type) override;
@@ -46,9 +46,6 @@ public:
                        const std::string& productName) override;
     void ShowExitAd() override;
     void Statistic(const std::string& name, const QRVProxyParams& params) override;
-
-    CQRVProxyPluginFunmobi* m_pPlugin;  // not owned
-    jobject m_pMediator;                // global reference, never released
 };
 
 // A new delegate for the plugin with one pinned mediator object (none when

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platforms/CQRVProxyHVMediator.h"
+#include "plugin/QRVProxyDelegate.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 
 // The two interfaces order their slots differently around ShowPayView and
@@ -45,11 +46,9 @@
 namespace QRVProxy {
 
 template <typename Interface, typename Plugin>
-class CQRVProxyHVDelegateBase : public Interface {
+class CQRVProxyHVDelegateBase : public Interface, public CQRVProxyDelegateLink<Plugin> {
 public:
     explicit CQRVProxyHVDelegateBase(const CQRVProxyHVMediator& mediator) : m_mediator(mediator) {}
-
-    void SetPlugin(Plugin* plugin) { m_pPlugin = plugin; }
 
     void Login() override { m_mediator.Login(); }
     void Logout() override { m_mediator.Logout(); }
@@ -59,29 +58,16 @@ public:
     void ShowSendQA() override { m_mediator.ShowSendQA(); }
     void SetExtendParams(const QRVProxyParams& params) override
     {
-        if (m_pPlugin != nullptr)
+        if (this->m_pPlugin != nullptr)
             m_mediator.SetExtendParams(params);
     }
     void OnGameLoginFinish() override { m_mediator.OnGameLoginFinish(); }
     void SetUseAppCheck(bool use) override { m_mediator.SetUseAppCheck(use); }
     void SetUnUseSdkExit() override { m_mediator.SetUnUseSdkExit(); }
 
-    Plugin* m_pPlugin = nullptr;  // not owned
-
 protected:
     const CQRVProxyHVMediator& m_mediator;
 };
-
-// A new delegate of an edition, given its plugin, with one object of its
-// mediator pinned.
-template <typename Delegate, typename Plugin>
-Delegate* CreateHVDelegate(Plugin* plugin, const CQRVProxyHVMediator& mediator)
-{
-    auto* delegate = new Delegate();
-    delegate->SetPlugin(plugin);
-    mediator.Pin();
-    return delegate;
-}
 
 }  // namespace QRVProxy
 

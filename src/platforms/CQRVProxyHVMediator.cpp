@@ -12,11 +12,6 @@ namespace {
 
 const char* const kFourTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
-
 }  // namespace
 
 CQRVProxyHVInitSettings::CQRVProxyHVInitSettings(const QRVProxyParams& params, int wapRechargeDefault)

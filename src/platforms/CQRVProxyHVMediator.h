@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
@@ -71,7 +70,7 @@ void CQRVProxyHVMediator::SendInit(const char* signature, const CQRVProxyHVInitS
     const char* const method = "SendInitMessageToHandler";
     if (!HasMethod(method, signature))
         return;
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     core->Log("zol java init");
     CallStaticJava<void>(m_szClass, method, signature, settings.m_strAppId, settings.m_strAppKey, settings.m_strChannel,
                          texts..., core->m_eOrientation == kDeviceOrientationSecond ? 1 : 0, settings.m_nForceNetwork,

@@ -1,6 +1,5 @@
 #include "platforms/CQRVProxyHVPlatformDelegate.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
@@ -22,11 +21,6 @@ const CQRVProxyHVMediator kMediator("sdk/proxy/android_HV/QRVProxyHVSdkLibMediat
 // Orders embedded by the game: "name`serial".
 const char* const kOrderInName = "3";
 const char* const kSerialSeparator = "`";
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 // The order serial from the game server, unless the game embeds it.
 void OrderFromServer(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
@@ -165,7 +159,11 @@ JavaContract CQRVProxyPluginHV::JavaCalls() const
 
 IQRVProxyHVPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV* plugin)
 {
-    return CreateHVDelegate<CQRVProxyHVPlatformDelegate>(plugin, kMediator);
+    // The pinned mediator object stays with the mediator; the delegate keeps none.
+    return NewDelegate<CQRVProxyHVPlatformDelegate>(plugin, [] {
+        kMediator.Pin();
+        return jobject(nullptr);
+    });
 }
 
 std::string getTypeStr()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugin/CQRVProxyPlugin.h"
+#include "plugin/QRVProxyDelegate.h"
 
 namespace QRVProxy {
 
@@ -27,81 +28,59 @@ public:
         m_pDelegate = nullptr;
     }
 
-    void Init(const QRVProxyParams& params) override
-    {
-        if (m_bInited)
-            return;
-        CQRVProxyPlugin::Init(params);
-        if (m_pDelegate != nullptr)
-            m_pDelegate->Init(params);
-    }
+    void Init(const QRVProxyParams& params) override { InitOnceWith(*this, m_pDelegate, params); }
     void SetDeviceOrientation(DeviceOrientation orientation) override
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->SetDeviceOrientation(orientation);
+        ForwardTo(m_pDelegate, &Delegate::SetDeviceOrientation, orientation);
     }
     void SetDebugMode(bool on) override
     {
         CQRVProxyPlugin::SetDebugMode(on);
-        if (m_pDelegate != nullptr)
-            m_pDelegate->SetDebugMode(on ? 1 : 0);
+        ForwardTo(m_pDelegate, &Delegate::SetDebugMode, on ? 1 : 0);
     }
     bool IsSelfUpdate() override { return m_pDelegate == nullptr || m_pDelegate->IsSelfUpdate(); }
 
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                        const std::string& productName) override
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->PayForProduct(priceRmb, priceYuanbao, productId, quantity, productName);
+        ForwardTo(m_pDelegate, &Delegate::PayForProduct, priceRmb, priceYuanbao, productId, quantity, productName);
     }
     void FinishTransaction(const std::string&) override {}
-    void Login() override { Forward(&Delegate::Login); }
-    void SwitchAccount() override { Forward(&Delegate::SwitchAccount); }
-    void Logout() override { Forward(&Delegate::Logout); }
-    bool IsLogin() override { return m_pDelegate != nullptr && m_pDelegate->IsLogin(); }
-    void ShowExitAd() override { Forward(&Delegate::ShowExitAd); }
-    void ShowPauseAd() override { Forward(&Delegate::ShowPauseAd); }
-    virtual void OnLogout() { Forward(&Delegate::OnLogout); }
-    virtual void EnterBBS() { Forward(&Delegate::EnterBBS); }
-    virtual void EnterUserFeedback() { Forward(&Delegate::EnterUserFeedback); }
-    void ShowQA() override { Forward(&Delegate::ShowQA); }
-    void ShowSendQA() override { Forward(&Delegate::ShowSendQA); }
+    void Login() override { ForwardTo(m_pDelegate, &Delegate::Login); }
+    void SwitchAccount() override { ForwardTo(m_pDelegate, &Delegate::SwitchAccount); }
+    void Logout() override { ForwardTo(m_pDelegate, &Delegate::Logout); }
+    bool IsLogin() override { return ForwardTo(m_pDelegate, &Delegate::IsLogin); }
+    void ShowExitAd() override { ForwardTo(m_pDelegate, &Delegate::ShowExitAd); }
+    void ShowPauseAd() override { ForwardTo(m_pDelegate, &Delegate::ShowPauseAd); }
+    virtual void OnLogout() { ForwardTo(m_pDelegate, &Delegate::OnLogout); }
+    virtual void EnterBBS() { ForwardTo(m_pDelegate, &Delegate::EnterBBS); }
+    virtual void EnterUserFeedback() { ForwardTo(m_pDelegate, &Delegate::EnterUserFeedback); }
+    void ShowQA() override { ForwardTo(m_pDelegate, &Delegate::ShowQA); }
+    void ShowSendQA() override { ForwardTo(m_pDelegate, &Delegate::ShowSendQA); }
     void SetExtendParams(const QRVProxyParams& params) override
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->SetExtendParams(params);
+        ForwardTo(m_pDelegate, &Delegate::SetExtendParams, params);
     }
-    void OnGameLoginFinish() override { Forward(&Delegate::OnGameLoginFinish); }
-    virtual void ShowPayView() { Forward(&Delegate::ShowPayView); }
+    void OnGameLoginFinish() override { ForwardTo(m_pDelegate, &Delegate::OnGameLoginFinish); }
+    virtual void ShowPayView() { ForwardTo(m_pDelegate, &Delegate::ShowPayView); }
     virtual void CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                                       const std::string& productName)
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->CreateOrderNoForWish(priceRmb, priceYuanbao, productId, quantity, productName);
+        ForwardTo(m_pDelegate, &Delegate::CreateOrderNoForWish, priceRmb, priceYuanbao, productId, quantity,
+                  productName);
     }
-    virtual void SetUseAppCheck(bool use)
-    {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->SetUseAppCheck(use);
-    }
-    virtual void SetUnUseSdkExit() { Forward(&Delegate::SetUnUseSdkExit); }
-    virtual void InitTransactionObserver() { Forward(&Delegate::InitTransactionObserver); }
+    virtual void SetUseAppCheck(bool use) { ForwardTo(m_pDelegate, &Delegate::SetUseAppCheck, use); }
+    virtual void SetUnUseSdkExit() { ForwardTo(m_pDelegate, &Delegate::SetUnUseSdkExit); }
+    virtual void InitTransactionObserver() { ForwardTo(m_pDelegate, &Delegate::InitTransactionObserver); }
     void Statistic(const std::string& name, const QRVProxyParams& params) override
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->Statistic(name, params);
+        ForwardTo(m_pDelegate, &Delegate::Statistic, name, params);
     }
     // The paying flag stays with the plugin.
     bool GetIsPaying() override { return m_bIsPaying; }
     void SetIsPaying(bool paying) override { m_bIsPaying = paying; }
 
 protected:
-    void Forward(void (Delegate::*operation)())
-    {
-        if (m_pDelegate != nullptr)
-            (m_pDelegate->*operation)();
-    }
-
     Delegate* m_pDelegate = nullptr;  // owned
     bool m_bIsPaying = false;
 };

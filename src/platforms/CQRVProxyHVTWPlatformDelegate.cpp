@@ -1,6 +1,5 @@
 #include "platforms/CQRVProxyHVTWPlatformDelegate.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyHVMediator.h"
@@ -13,11 +12,6 @@ namespace QRVProxy {
 namespace {
 
 const CQRVProxyHVMediator kMediator("sdk/proxy/android_hv_tw/QRVProxyHV_TWSdkLibMediator");
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 int LevelOf(const QRVProxyParams& params)
 {
@@ -173,7 +167,11 @@ JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
 
 IQRVProxyHVTWPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV_TW* plugin)
 {
-    return CreateHVDelegate<CQRVProxyHVTWPlatformDelegate>(plugin, kMediator);
+    // The pinned mediator object stays with the mediator; the delegate keeps none.
+    return NewDelegate<CQRVProxyHVTWPlatformDelegate>(plugin, [] {
+        kMediator.Pin();
+        return jobject(nullptr);
+    });
 }
 
 std::string getIsGoogleLogin()

@@ -12,11 +12,6 @@ const char* const kJPushMediator = "sdk/proxy/android_jpush/QRVProxyJPushMediato
 
 }  // namespace
 
-void CQRVProxyJPushPlatformDelegate::SetPlugin(CQRVProxyPluginJPush* plugin)
-{
-    m_pPlugin = plugin;
-}
-
 void CQRVProxyJPushPlatformDelegate::Init(const QRVProxyParams&)
 {
     AndroidLog("JPush Init");
@@ -34,11 +29,8 @@ void CQRVProxyJPushPlatformDelegate::SetConfig(const std::string& config)
 
 IQRVProxyJPushPlatformDelegate* __createJPushPlugin(CQRVProxyPluginJPush* plugin)
 {
-    auto* delegate = new CQRVProxyJPushPlatformDelegate();
-    delegate->SetPlugin(plugin);
-    // The mediator lives as long as the process; nothing needs its reference.
-    NewPinnedJavaObject(kJPushMediator);
-    return delegate;
+    // The mediator lives as long as the process.
+    return NewDelegate<CQRVProxyJPushPlatformDelegate>(plugin, PinnedMediator(kJPushMediator));
 }
 
 JavaContract CQRVProxyPluginJPush::JavaCalls() const

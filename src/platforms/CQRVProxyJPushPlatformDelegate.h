@@ -5,16 +5,15 @@
 #include <string>
 
 #include "platforms/CQRVProxyPluginJPush.h"
+#include "plugin/QRVProxyDelegate.h"
 
 namespace QRVProxy {
 
-class CQRVProxyJPushPlatformDelegate : public IQRVProxyJPushPlatformDelegate {
+class CQRVProxyJPushPlatformDelegate : public IQRVProxyJPushPlatformDelegate,
+                                       public CQRVProxyDelegateLink<CQRVProxyPluginJPush> {
 public:
-    void SetPlugin(CQRVProxyPluginJPush* plugin);
     void Init(const QRVProxyParams& params) override;
     void SetConfig(const std::string& config) override;
-
-    CQRVProxyPluginJPush* m_pPlugin = nullptr;  // not owned
 };
 
 }  // namespace QRVProxy

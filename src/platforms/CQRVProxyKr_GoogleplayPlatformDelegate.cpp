@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
@@ -29,11 +28,6 @@ const char* const kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang
 const std::string kEventBind = "bind";
 const std::string kEventGameLoginInfo = "game_login_info";
 const std::string kSuccessCode = "0";
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 // Whether the static method is there; for the calls that log before they run.
 bool HasMethod(const char* method, const char* signature)
@@ -181,9 +175,7 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::Statistic(const std::string& /*name
 
 CQRVProxyKr_GoogleplayPlatformDelegate* __createKr_GoogleplayPlugin(CQRVProxyPluginKr_Googleplay* plugin)
 {
-    auto* delegate = new CQRVProxyKr_GoogleplayPlatformDelegate();
-    delegate->Attach(plugin, NewPinnedJavaObject(kMediator));
-    return delegate;
+    return NewDelegate<CQRVProxyKr_GoogleplayPlatformDelegate>(plugin, PinnedMediator(kMediator));
 }
 
 JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const

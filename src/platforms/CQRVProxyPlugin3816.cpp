@@ -1,7 +1,7 @@
 #include "platforms/CQRVProxyPlugin3816.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "plugin/QRVProxyDelegate.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
@@ -10,7 +10,7 @@ namespace {
 
 void RaiseShareResult(const std::string& data)
 {
-    CSingleT<QRVProxyCore>::Instance()->OnProxyToGameEvent(kEventBlogResult, data);
+    Core()->OnProxyToGameEvent(kEventBlogResult, data);
 }
 
 }  // namespace
@@ -22,11 +22,7 @@ CQRVProxyPlugin3816::~CQRVProxyPlugin3816()
 
 void CQRVProxyPlugin3816::Init(const QRVProxyParams& params)
 {
-    if (m_bInited)
-        return;
-    CQRVProxyPlugin::Init(params);
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->Init(params);
+    InitOnceWith(*this, m_pPlugin3816Delegate, params);
 }
 
 void CQRVProxyPlugin3816::SetPlatformDelegate()
@@ -42,31 +38,27 @@ bool CQRVProxyPlugin3816::IsSelfUpdate()
 
 bool CQRVProxyPlugin3816::IsLogin()
 {
-    return m_pPlugin3816Delegate != nullptr && m_pPlugin3816Delegate->IsLogin();
+    return ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::IsLogin);
 }
 
 void CQRVProxyPlugin3816::Login()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->Login();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::Login);
 }
 
 void CQRVProxyPlugin3816::SwitchAccount()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->SwitchAccount();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::SwitchAccount);
 }
 
 void CQRVProxyPlugin3816::Logout()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->Logout();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::Logout);
 }
 
 void CQRVProxyPlugin3816::ShowQA()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->ShowQA();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::ShowQA);
 }
 
 void CQRVProxyPlugin3816::ShowExitAd()
@@ -90,7 +82,7 @@ void CQRVProxyPlugin3816::OnShareResult(const std::string& /*name*/)
 void CQRVProxyPlugin3816::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
                                         int quantity, const std::string& productName)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     if (m_pPlugin3816Delegate == nullptr) {
         core->Log("m_pPlugin3816Delegate is  null");
         return;
@@ -113,44 +105,37 @@ void CQRVProxyPlugin3816::SetIsPaying(bool paying)
 
 void CQRVProxyPlugin3816::InitGameInfo()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->InitGameInfo();
+    ForwardTo(m_pPlugin3816Delegate, [](IQRVProxyPlugin3816Delegate& delegate) { delegate.InitGameInfo(); });
 }
 
 void CQRVProxyPlugin3816::ShowLoginActivity()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->ShowLoginActivity();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::ShowLoginActivity);
 }
 
 void CQRVProxyPlugin3816::Pay(IQRVProxyPlugin3816Delegate::ProductInfo& info)
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->Pay(info);
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::Pay, info);
 }
 
 void CQRVProxyPlugin3816::DenyAutoLogon()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->DenyAutoLogon();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::DenyAutoLogon);
 }
 
 void CQRVProxyPlugin3816::ShowCustomerActivity()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->ShowCustomerActivity();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::ShowCustomerActivity);
 }
 
 void CQRVProxyPlugin3816::InitGameInfo(IQRVProxyPlugin3816Delegate::GameInfo& info)
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->InitGameInfo(info);
+    ForwardTo(m_pPlugin3816Delegate, [&info](IQRVProxyPlugin3816Delegate& delegate) { delegate.InitGameInfo(info); });
 }
 
 void CQRVProxyPlugin3816::ShareFacebook(std::string text)
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->ShareFacebook(std::move(text));
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::ShareFacebook, std::move(text));
 }
 
 void CQRVProxyPlugin3816::ShareSuccess()
@@ -160,14 +145,12 @@ void CQRVProxyPlugin3816::ShareSuccess()
 
 void CQRVProxyPlugin3816::ShowExitActivity()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->ShowExitActivity();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::ShowExitActivity);
 }
 
 void CQRVProxyPlugin3816::showServiceView()
 {
-    if (m_pPlugin3816Delegate != nullptr)
-        m_pPlugin3816Delegate->showServiceView();
+    ForwardTo(m_pPlugin3816Delegate, &IQRVProxyPlugin3816Delegate::showServiceView);
 }
 
 void CQRVProxyPlugin3816::setServerID(std::string /*serverId*/) {}

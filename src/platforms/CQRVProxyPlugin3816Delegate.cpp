@@ -1,6 +1,5 @@
 #include "platforms/CQRVProxyPlugin3816Delegate.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaRecord.h"
@@ -24,22 +23,16 @@ constexpr int kCustomer = 4;
 constexpr int kGameInfoCode = 5;
 constexpr int kExit = 7;
 
-void CoreLog(const std::string& text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(text);
-}
-
 }  // namespace
 
 CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin)
 {
-    auto* delegate = new CQRVProxyPlugin3816Delegate();
-    delegate->SetPlugin(plugin);
-    if (!HasJavaConstructor(kMediator))
-        return delegate;
-    CoreLog("3816 ------begin -----2");
-    delegate->SetQRV3816SdkLibMediator(NewPinnedJavaObject(kMediator));
-    return delegate;
+    return NewDelegate<CQRVProxyPlugin3816Delegate>(plugin, [] {
+        if (!HasJavaConstructor(kMediator))
+            return jobject(nullptr);
+        AndroidLog("3816 ------begin -----2");
+        return NewPinnedJavaObject(kMediator);
+    });
 }
 
 void CQRVProxyPlugin3816Delegate::SendMessage(int code)
@@ -53,7 +46,7 @@ void CQRVProxyPlugin3816Delegate::Init(const QRVProxyParams& /*params*/)
         return;
     if (!HasJavaMethod(kMediator, "SendMessageToHandler", "(I)V"))
         return;
-    CoreLog("3816 ------Init -----");
+    AndroidLog("3816 ------Init -----");
     SendMessage(kInit);
 }
 
@@ -83,7 +76,7 @@ void CQRVProxyPlugin3816Delegate::PayForProduct(float /*priceRmb*/, float /*pric
                                                 const std::string& productName)
 {
     // The Java side works from the product name alone.
-    CoreLog("3816 ------begin---pay-----3" + productName);
+    AndroidLog("3816 ------begin---pay-----3" + productName);
     CallJava<void>(m_pMediator, kMediator, "SendNewPayMessage", "(Ljava/lang/String;)V", productName);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "plugin/QRVProxyDelegate.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
@@ -57,11 +58,9 @@ public:
     virtual void ShowQA() {}
 };
 
-class CQRVProxyPlugin3816Delegate : public IQRVProxyPlugin3816Delegate {
+class CQRVProxyPlugin3816Delegate : public IQRVProxyPlugin3816Delegate,
+                                    public CQRVProxyDelegateLink<CQRVProxyPlugin3816> {
 public:
-    void SetPlugin(CQRVProxyPlugin3816* plugin) { m_pPlugin = plugin; }
-    void SetQRV3816SdkLibMediator(jobject mediator) { m_pMediator = mediator; }
-
     void Init(const QRVProxyParams& params) override;
     void Login() override;
     void Logout() override;
@@ -81,9 +80,6 @@ public:
 
 private:
     void SendMessage(int code);
-
-    CQRVProxyPlugin3816* m_pPlugin = nullptr;  // not owned
-    jobject m_pMediator = nullptr;              // global reference, never released
 };
 
 CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin);

@@ -1,5 +1,7 @@
 #include "platforms/CQRVProxyPluginAdTracking.h"
 
+#include "plugin/QRVProxyDelegate.h"
+
 namespace QRVProxy {
 
 CQRVProxyPluginAdTracking::~CQRVProxyPluginAdTracking()
@@ -9,11 +11,7 @@ CQRVProxyPluginAdTracking::~CQRVProxyPluginAdTracking()
 
 void CQRVProxyPluginAdTracking::Init(const QRVProxyParams& params)
 {
-    if (m_bInited)
-        return;
-    CQRVProxyPlugin::Init(params);
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init(params);
+    InitOnceWith(*this, m_pDelegate, params);
 }
 
 void CQRVProxyPluginAdTracking::SetPlatformDelegate() {}
@@ -25,8 +23,7 @@ bool CQRVProxyPluginAdTracking::IsSelfUpdate()
 
 void CQRVProxyPluginAdTracking::AdTrackingOperate(const QRVProxyParams& params, const std::string& event)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->AdTrackingOperate(params, event);
+    ForwardTo(m_pDelegate, &IQRVProxyAdTrackingPlatformDelegate::AdTrackingOperate, params, event);
 }
 
 }  // namespace QRVProxy

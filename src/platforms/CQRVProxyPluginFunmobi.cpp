@@ -1,6 +1,7 @@
 #include "platforms/CQRVProxyPluginFunmobi.h"
 
 #include "platforms/CQRVProxyFunmobiPlatformDelegate.h"
+#include "plugin/QRVProxyDelegate.h"
 
 namespace QRVProxy {
 
@@ -11,11 +12,7 @@ CQRVProxyPluginFunmobi::~CQRVProxyPluginFunmobi()
 
 void CQRVProxyPluginFunmobi::Init(const QRVProxyParams& params)
 {
-    if (m_bInited)
-        return;
-    CQRVProxyPlugin::Init(params);
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init(params);
+    InitOnceWith(*this, m_pDelegate, params);
 }
 
 void CQRVProxyPluginFunmobi::SetPlatformDelegate()
@@ -33,44 +30,39 @@ bool CQRVProxyPluginFunmobi::IsSelfUpdate()
 
 void CQRVProxyPluginFunmobi::Info(const QRVProxyParams& params, const std::string& type)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Info(params, type);
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::Info, params, type);
 }
 
 bool CQRVProxyPluginFunmobi::IsLogin()
 {
-    return m_pDelegate != nullptr && m_pDelegate->IsLogin();
+    return ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::IsLogin);
 }
 
 void CQRVProxyPluginFunmobi::Login()
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Login();
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::Login);
 }
 
 void CQRVProxyPluginFunmobi::SwitchAccount()
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->SwitchAccount();
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::SwitchAccount);
 }
 
 void CQRVProxyPluginFunmobi::Logout()
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Logout();
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::Logout);
 }
 
 void CQRVProxyPluginFunmobi::ShowExitAd()
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->ShowExitAd();
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::ShowExitAd);
 }
 
 void CQRVProxyPluginFunmobi::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
                                            int quantity, const std::string& productName)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->PayForProduct(priceRmb, priceYuanbao, productId, quantity, productName);
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::PayForProduct, priceRmb, priceYuanbao, productId,
+              quantity, productName);
 }
 
 void CQRVProxyPluginFunmobi::FinishTransaction(const std::string& /*transactionId*/) {}
@@ -87,8 +79,7 @@ void CQRVProxyPluginFunmobi::SetIsPaying(bool paying)
 
 void CQRVProxyPluginFunmobi::Statistic(const std::string& name, const QRVProxyParams& params)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Statistic(name, params);
+    ForwardTo(m_pDelegate, &IQRVProxyFunmobiPlatformDelegate::Statistic, name, params);
 }
 
 }  // namespace QRVProxy

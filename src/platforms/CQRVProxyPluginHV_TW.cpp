@@ -1,5 +1,7 @@
 #include "platforms/CQRVProxyPluginHV_TW.h"
 
+#include "plugin/QRVProxyDelegate.h"
+
 namespace QRVProxy {
 
 void CQRVProxyPluginHV_TW::SetPlatformDelegate()
@@ -10,25 +12,22 @@ void CQRVProxyPluginHV_TW::SetPlatformDelegate()
 
 void CQRVProxyPluginHV_TW::ShowLeaderBoard(const std::string& leaderboardId)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->ShowLeaderBoard(leaderboardId);
+    ForwardTo(m_pDelegate, &IQRVProxyHVTWPlatformDelegate::ShowLeaderBoard, leaderboardId);
 }
 
 void CQRVProxyPluginHV_TW::ShowAchievements()
 {
-    Forward(&IQRVProxyHVTWPlatformDelegate::ShowAchievements);
+    ForwardTo(m_pDelegate, &IQRVProxyHVTWPlatformDelegate::ShowAchievements);
 }
 
 void CQRVProxyPluginHV_TW::SendScore(const std::string& leaderboardId, const std::string& score)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->SendScore(leaderboardId, score);
+    ForwardTo(m_pDelegate, &IQRVProxyHVTWPlatformDelegate::SendScore, leaderboardId, score);
 }
 
 void CQRVProxyPluginHV_TW::GoogleUnLock(const std::string& achievementId)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->GoogleUnLock(achievementId);
+    ForwardTo(m_pDelegate, &IQRVProxyHVTWPlatformDelegate::GoogleUnLock, achievementId);
 }
 
 }  // namespace QRVProxy

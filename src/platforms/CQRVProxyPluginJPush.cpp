@@ -1,7 +1,7 @@
 #include "platforms/CQRVProxyPluginJPush.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "plugin/QRVProxyDelegate.h"
 
 namespace QRVProxy {
 
@@ -12,12 +12,8 @@ CQRVProxyPluginJPush::~CQRVProxyPluginJPush()
 
 void CQRVProxyPluginJPush::Init(const QRVProxyParams& params)
 {
-    CSingleT<QRVProxyCore>::Instance()->Log("CQRVProxyPluginJPush::init");
-    if (m_bInited)
-        return;
-    CQRVProxyPlugin::Init(params);
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init(params);
+    Core()->Log("CQRVProxyPluginJPush::init");
+    InitOnceWith(*this, m_pDelegate, params);
 }
 
 void CQRVProxyPluginJPush::SetPlatformDelegate()
@@ -33,8 +29,7 @@ bool CQRVProxyPluginJPush::IsSelfUpdate()
 
 void CQRVProxyPluginJPush::SetConfig(const std::string& config)
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->SetConfig(config);
+    ForwardTo(m_pDelegate, &IQRVProxyJPushPlatformDelegate::SetConfig, config);
 }
 
 }  // namespace QRVProxy

@@ -1,17 +1,9 @@
 #include "platforms/CQRVProxyPluginKr_Googleplay.h"
 
 #include "platforms/CQRVProxyKr_GoogleplayPlatformDelegate.h"
+#include "plugin/QRVProxyDowncast.h"
 
 namespace QRVProxy {
-
-namespace {
-
-IQRVProxyKr_GoogleplayPlatformDelegate* KoreanDelegate(CQRVProxyChannelPluginBase& plugin)
-{
-    return dynamic_cast<IQRVProxyKr_GoogleplayPlatformDelegate*>(plugin.Delegate());
-}
-
-}  // namespace
 
 CQRVProxyPluginKr_Googleplay::CQRVProxyPluginKr_Googleplay() : CQRVProxyChannelPlugin(KrGoogleplayFacts()) {}
 
@@ -22,38 +14,37 @@ IQRVProxyChannelPlatformDelegate* CQRVProxyPluginKr_Googleplay::CreateDelegate()
 
 void CQRVProxyPluginKr_Googleplay::ShowLeaderBoard(const std::string& leaderboardId)
 {
-    if (auto* delegate = KoreanDelegate(*this))
-        delegate->ShowLeaderBoard(leaderboardId);
+    ForwardTo(As<IQRVProxyKr_GoogleplayPlatformDelegate>(Delegate()),
+              &IQRVProxyKr_GoogleplayPlatformDelegate::ShowLeaderBoard, leaderboardId);
 }
 
 void CQRVProxyPluginKr_Googleplay::ShowAchievements()
 {
-    if (auto* delegate = KoreanDelegate(*this))
-        delegate->ShowAchievements();
+    ForwardTo(As<IQRVProxyKr_GoogleplayPlatformDelegate>(Delegate()),
+              &IQRVProxyKr_GoogleplayPlatformDelegate::ShowAchievements);
 }
 
 void CQRVProxyPluginKr_Googleplay::SendScore(const std::string& leaderboardId, const std::string& score)
 {
-    if (auto* delegate = KoreanDelegate(*this))
-        delegate->SendScore(leaderboardId, score);
+    ForwardTo(As<IQRVProxyKr_GoogleplayPlatformDelegate>(Delegate()),
+              &IQRVProxyKr_GoogleplayPlatformDelegate::SendScore, leaderboardId, score);
 }
 
 void CQRVProxyPluginKr_Googleplay::GoogleUnLock(const std::string& achievementId)
 {
-    if (auto* delegate = KoreanDelegate(*this))
-        delegate->GoogleUnLock(achievementId);
+    ForwardTo(As<IQRVProxyKr_GoogleplayPlatformDelegate>(Delegate()),
+              &IQRVProxyKr_GoogleplayPlatformDelegate::GoogleUnLock, achievementId);
 }
 
 void CQRVProxyPluginKr_Googleplay::InitTransactionObserver()
 {
-    if (auto* delegate = KoreanDelegate(*this))
-        delegate->InitTransactionObserver();
+    ForwardTo(As<IQRVProxyKr_GoogleplayPlatformDelegate>(Delegate()),
+              &IQRVProxyKr_GoogleplayPlatformDelegate::InitTransactionObserver);
 }
 
 void CQRVProxyPluginKr_Googleplay::ShowQA()
 {
-    if (auto* delegate = KoreanDelegate(*this))
-        delegate->ShowQA();
+    ForwardTo(As<IQRVProxyKr_GoogleplayPlatformDelegate>(Delegate()), &IQRVProxyKr_GoogleplayPlatformDelegate::ShowQA);
 }
 
 }  // namespace QRVProxy

@@ -1,7 +1,7 @@
 #include "platforms/CQRVProxyPluginXGPush.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "plugin/QRVProxyDelegate.h"
 #include "server/QRVProxyUrlText.h"
 
 namespace QRVProxy {
@@ -35,12 +35,9 @@ CQRVProxyPluginXGPush::~CQRVProxyPluginXGPush()
 
 void CQRVProxyPluginXGPush::Init(const QRVProxyParams& params)
 {
-    if (m_bInited)
-        return;
-    CSingleT<QRVProxyCore>::Instance()->Log("CQRVProxyPluginXGPush::init");
-    CQRVProxyPlugin::Init(params);
-    if (m_pDelegate != nullptr)
-        m_pDelegate->Init(params);
+    if (!m_bInited)
+        Core()->Log("CQRVProxyPluginXGPush::init");
+    InitOnceWith(*this, m_pDelegate, params);
 }
 
 void CQRVProxyPluginXGPush::SetPlatformDelegate()
@@ -56,8 +53,7 @@ bool CQRVProxyPluginXGPush::IsSelfUpdate()
 
 void CQRVProxyPluginXGPush::RegisterXGPush()
 {
-    if (m_pDelegate != nullptr)
-        m_pDelegate->RegisterXGPush();
+    ForwardTo(m_pDelegate, &IQRVProxyXGPushPlatformDelegate::RegisterXGPush);
 }
 
 // The token is stored before the request goes out, so a failed request is
@@ -65,7 +61,7 @@ void CQRVProxyPluginXGPush::RegisterXGPush()
 void CQRVProxyPluginXGPush::OnXGRegisterFinish(const std::string& token)
 {
     m_strDeviceToken = token;
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     if (core->ReadValue(kStoredTokenKey) == token)
         return;
     core->WriteValue(kStoredTokenKey, token);

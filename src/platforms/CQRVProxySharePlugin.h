@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "plugin/CQRVProxyPlugin.h"
+#include "plugin/QRVProxyDelegate.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
@@ -23,10 +23,7 @@ public:
 
     void Share(const std::string&, const std::string&, const std::string&, const QRVProxyParams&) override {}
 
-    void OnShareResult(const std::string&) override
-    {
-        CSingleT<QRVProxyCore>::Instance()->OnProxyToGameEvent(kEventBlogResult, ShareResult);
-    }
+    void OnShareResult(const std::string&) override { Core()->OnProxyToGameEvent(kEventBlogResult, ShareResult); }
 };
 
 // CreateDelegate runs once, at the first SetPlatformDelegate.
@@ -50,15 +47,13 @@ protected:
     template <typename... Args>
     void InitDelegate(const Args&... args)
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->Init(args...);
+        ForwardTo(m_pDelegate, &Delegate::Init, args...);
     }
 
     template <typename... Args>
     void ShareThroughDelegate(const Args&... args)
     {
-        if (m_pDelegate != nullptr)
-            m_pDelegate->Share(args...);
+        ForwardTo(m_pDelegate, &Delegate::Share, args...);
     }
 };
 

@@ -1,10 +1,9 @@
 #include "platforms/CQRVProxyXGPushPlatformDelegate.h"
-#include "platforms/CQRVProxyPluginXGPush.h"
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
+#include "platforms/CQRVProxyPluginXGPush.h"
 
 namespace QRVProxy {
 
@@ -14,11 +13,6 @@ const char* const kXGPushMediator = "sdk/proxy/android_xgpush/QRVProxyXGPushMedi
 
 }  // namespace
 
-void CQRVProxyXGPushPlatformDelegate::SetPlugin(CQRVProxyPluginXGPush* plugin)
-{
-    m_pPlugin = plugin;
-}
-
 void CQRVProxyXGPushPlatformDelegate::Init(const QRVProxyParams&)
 {
     AndroidLog("XGPush Init");
@@ -27,18 +21,15 @@ void CQRVProxyXGPushPlatformDelegate::Init(const QRVProxyParams&)
 // The alias is the player as the core knows them now: operator id, "_", passport.
 void CQRVProxyXGPushPlatformDelegate::RegisterXGPush()
 {
-    const QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    const QRVProxyCore* core = Core();
     CallStaticJava(kXGPushMediator, "RegisterXGPush", "(Ljava/lang/String;)V",
                    core->m_strOprID + "_" + core->m_strPassport);
 }
 
 IQRVProxyXGPushPlatformDelegate* __createXGPushPlugin(CQRVProxyPluginXGPush* plugin)
 {
-    auto* delegate = new CQRVProxyXGPushPlatformDelegate();
-    delegate->SetPlugin(plugin);
-    // The mediator lives as long as the process; nothing needs its reference.
-    NewPinnedJavaObject(kXGPushMediator);
-    return delegate;
+    // The mediator lives as long as the process.
+    return NewDelegate<CQRVProxyXGPushPlatformDelegate>(plugin, PinnedMediator(kXGPushMediator));
 }
 
 JavaContract CQRVProxyPluginXGPush::JavaCalls() const

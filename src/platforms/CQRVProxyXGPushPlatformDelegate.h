@@ -3,16 +3,15 @@
 #define QRVPROXY_PLATFORMS_CQRVPROXYXGPUSHPLATFORMDELEGATE_H
 
 #include "platforms/CQRVProxyPluginXGPush.h"
+#include "plugin/QRVProxyDelegate.h"
 
 namespace QRVProxy {
 
-class CQRVProxyXGPushPlatformDelegate : public IQRVProxyXGPushPlatformDelegate {
+class CQRVProxyXGPushPlatformDelegate : public IQRVProxyXGPushPlatformDelegate,
+                                        public CQRVProxyDelegateLink<CQRVProxyPluginXGPush> {
 public:
-    void SetPlugin(CQRVProxyPluginXGPush* plugin);
     void Init(const QRVProxyParams& params) override;
     void RegisterXGPush() override;
-
-    CQRVProxyPluginXGPush* m_pPlugin = nullptr;  // not owned
 };
 
 }  // namespace QRVProxy

@@ -13,11 +13,6 @@ namespace {
 const char* const kShareMediator = "sdk/proxy/android_qrvshare/QRVProxyShareMediator";
 const char* const kRegisterSignature = "(Ljava/lang/String;Ljava/lang/String;)V";
 
-void LogText(const std::string& caption, const std::string& text)
-{
-    AndroidLog((caption + text).c_str());
-}
-
 }  // namespace
 
 // "RegisterPlatfrom" is the mediator's own spelling.
@@ -36,10 +31,10 @@ void CQRVQrvshareSdkPlatformDelegate::Share(const std::string& title, const std:
                                             const std::string& wxFlag)
 {
     AndroidLog("share sdk Share");
-    LogText("strTitle = ", title);
-    LogText("strSummary = ", summary);
-    LogText("strImagePath = ", imagePath);
-    LogText("strHtmlurl = ", url);
+    AndroidLog("strTitle = " + title);
+    AndroidLog("strSummary = " + summary);
+    AndroidLog("strImagePath = " + imagePath);
+    AndroidLog("strHtmlurl = " + url);
     CallStaticJava(kShareMediator, "ShareInfo",
                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                    title, summary, imagePath, url, wxFlag);

@@ -9,6 +9,7 @@
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniCall.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 
 namespace QRVProxy {
 
@@ -31,7 +32,7 @@ Plugin* FindShareKitPlugin(const char* className, const char* methodName, const 
     AndroidLog("share sdk init");
     if (!HasStaticJavaMethod(className, methodName, signature))
         return nullptr;
-    auto* plugin = dynamic_cast<Plugin*>(CQRVProxyPluginManager::Instance()->GetPlugin(pluginName));
+    auto* plugin = As<Plugin>(CQRVProxyPluginManager::Instance()->GetPlugin(pluginName));
     if (plugin != nullptr)
         AndroidLog("share sdk init pPlugin");
     return plugin;

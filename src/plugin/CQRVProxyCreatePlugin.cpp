@@ -87,7 +87,7 @@ std::vector<std::string> CQRVProxyCreatePlugin::ChannelIds()
 
 IQRVProxyPluginProtocol* CQRVProxyCreatePlugin::CreatePlugin(const std::string& id)
 {
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     core->Log("createplugin==>" + id);
     if (IQRVProxyPluginProtocol* plugin = NewPlugin(id))
         return plugin;

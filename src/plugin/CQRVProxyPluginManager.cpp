@@ -2,10 +2,11 @@
 
 #include <set>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
 namespace QRVProxy {
@@ -15,20 +16,10 @@ namespace {
 std::set<std::string> s_setUserCenterPlugins;
 std::set<std::string> s_setNonSdkLoginPlugins;
 
-void Log(const char* text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(text);
-}
-
-void Log(std::string_view prefix, const std::string& text)
-{
-    CSingleT<QRVProxyCore>::Instance()->Log(prefix, text);
-}
-
 template <typename Protocol>
 bool FillSlot(IQRVProxyPluginProtocol* plugin, Protocol*& slot)
 {
-    auto* protocol = dynamic_cast<Protocol*>(plugin);
+    auto* protocol = As<Protocol>(plugin);
     if (protocol != nullptr)
         slot = protocol;
     return protocol != nullptr;
@@ -57,7 +48,7 @@ IQRVProxyPluginProtocol* CQRVProxyPluginManager::CreatePlugin(const std::string&
 {
     IQRVProxyPluginProtocol* plugin = CQRVProxyCreatePlugin::Instance()->CreatePlugin(id);
     if (plugin == nullptr) {
-        Log("pPluginBase is null");
+        AndroidLog("pPluginBase is null");
         return nullptr;
     }
     SetPluginType(plugin, id);
@@ -66,10 +57,10 @@ IQRVProxyPluginProtocol* CQRVProxyPluginManager::CreatePlugin(const std::string&
 
 void CQRVProxyPluginManager::SetPluginType(IQRVProxyPluginProtocol* plugin, const std::string& id)
 {
-    Log("SetPluginType==>", id);
+    AndroidLog("SetPluginType==>", id);
     if (plugin == nullptr)
         return;
-    if (auto* base = dynamic_cast<CQRVProxyPlugin*>(plugin)) {
+    if (auto* base = As<CQRVProxyPlugin>(plugin)) {
         base->SetPluginName(id);
         AddPlugin(id, base);
     }
@@ -102,7 +93,7 @@ CQRVProxyPlugin* CQRVProxyPluginManager::GetPlugin(const std::string& id)
 
 const std::vector<CQRVProxyPlugin* const*>& CQRVProxyPluginManager::ListedPlugins()
 {
-    const QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    const QRVProxyCore* core = Core();
     const std::vector<std::string>& list = core->m_vecPlugins;
     const bool newList = m_nListedRevision != core->m_nPluginListRevision || m_vecListed.size() != list.size();
     if (newList) {
@@ -129,13 +120,13 @@ IQRVProxyPluginProtocol* CQRVProxyPluginManager::PaymentPluginRoot()
         return nullptr;
     if (m_pIAPPlugin == m_pRegisteredIAP)
         return m_pRegisteredIAPRoot;
-    return dynamic_cast<IQRVProxyPluginProtocol*>(m_pIAPPlugin);
+    return As<IQRVProxyPluginProtocol>(m_pIAPPlugin);
 }
 
 void CQRVProxyPluginManager::LoadPlugin()
 {
-    for (const auto& id : CSingleT<QRVProxyCore>::Instance()->m_vecPlugins) {
-        Log("strPlugin = ", id);
+    for (const auto& id : Core()->m_vecPlugins) {
+        AndroidLog("strPlugin = ", id);
         CreatePlugin(id);
     }
 }
@@ -159,10 +150,10 @@ bool CQRVProxyPluginManager::GetIsSDKLogin()
 {
     const char* accName = GetAccPluginName();
     std::string name = accName != nullptr ? accName : "";
-    Log("SDK Name:1 ", name);
+    AndroidLog("SDK Name:1 ", name);
     if (s_setNonSdkLoginPlugins.count(name) == 0)
         return true;
-    Log("SDK Name: 2", name);
+    AndroidLog("SDK Name: 2", name);
     return false;
 }
 
@@ -176,7 +167,7 @@ bool CQRVProxyPluginManager::IsSelfUpdate()
 
 void CQRVProxyPluginManager::FinishTransaction(const std::string& transactionId)
 {
-    if (auto* appstore = dynamic_cast<CQRVProxyAppstorePlugin*>(m_pIAPPlugin))
+    if (auto* appstore = As<CQRVProxyAppstorePlugin>(m_pIAPPlugin))
         appstore->FinishTransaction(transactionId);
 }
 

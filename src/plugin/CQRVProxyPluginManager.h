@@ -10,6 +10,7 @@
 
 #include "core/CSingleT.h"
 #include "plugin/CQRVProxyPlugin.h"
+#include "plugin/QRVProxyDowncast.h"
 
 namespace QRVProxy {
 
@@ -65,7 +66,7 @@ private:
 template <typename Protocol>
 const char* PluginNameOf(Protocol* plugin)
 {
-    auto* base = dynamic_cast<CQRVProxyPlugin*>(plugin);
+    auto* base = As<CQRVProxyPlugin>(plugin);
     return base != nullptr ? base->GetPluginName() : nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include "platforms/CQRVMicroblogPlatformDelegate.h"
 #include "plugin/CQRVProxyCreatePlugin.h"
 #include "plugin/CQRVProxyPlugin.h"
+#include "plugin/QRVProxyDowncast.h"
+#include "qrvproxysdk/QRVProxyNRPSDK.h"
 
 namespace QRVProxy {
 
@@ -36,7 +38,7 @@ JavaContract AppJavaCalls()
 bool PluginJavaCalls(const std::string& id, JavaContract& contract)
 {
     // Every plugin class derives from CQRVProxyPlugin, whose destructor is virtual.
-    std::unique_ptr<CQRVProxyPlugin> plugin(dynamic_cast<CQRVProxyPlugin*>(CQRVProxyCreatePlugin::NewPlugin(id)));
+    std::unique_ptr<CQRVProxyPlugin> plugin(As<CQRVProxyPlugin>(CQRVProxyCreatePlugin::NewPlugin(id)));
     if (plugin == nullptr)
         return false;
     contract = plugin->JavaCalls();

@@ -2,7 +2,6 @@
 // listed plugin, each naming its plugin with "PluginName".
 #include <cstring>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyLog.h"
@@ -11,6 +10,7 @@
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginHV.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
@@ -35,7 +35,7 @@ void AdjustPlatformPlugin(CQRVProxyPluginManager* manager, QRVProxyCore* core)
     core->Log("IAP Plugin Name = ", iapName);
     if (iapName == kChannelZolAndroid)
         return;
-    auto* platform = dynamic_cast<CQRVProxyPluginHV*>(manager->m_pAccountPlugin);
+    auto* platform = As<CQRVProxyPluginHV>(manager->m_pAccountPlugin);
     if (platform == nullptr)
         return;
     // Another channel takes the payments: no app check, and the carrier store keeps its own exit.
@@ -65,7 +65,7 @@ bool IsNamed(const char* pluginName, const std::string& name)
 void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 {
     LibraryCall call;
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
     std::string name = params.GetParam("PluginName");
     // The list itself, not a copy: nothing here changes it.
@@ -99,7 +99,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         // An id first registered during this walk is not listed yet.
         CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : manager->GetPlugin(id);
         if (plugin == nullptr) {
-            plugin = dynamic_cast<CQRVProxyPlugin*>(manager->CreatePlugin(id));
+            plugin = As<CQRVProxyPlugin>(manager->CreatePlugin(id));
             if (plugin == nullptr)
                 continue;
         }

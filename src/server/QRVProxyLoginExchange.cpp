@@ -3,10 +3,10 @@
 // add or override a parameter.
 #include <unistd.h>
 
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "plugin/CQRVProxyPluginManager.h"
+#include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyUrlText.h"
@@ -47,15 +47,15 @@ std::string LoginUrl(const QRVProxyCore& core, const char* sidPrefix, const std:
 void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::string& loginType)
 {
     LibraryCall call;
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
+    QRVProxyCore* core = Core();
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
 
     IQRVProxyAccountPluginProtocol* account = nullptr;
     if (loginType == kLoginTypeFunmobi)
-        account = dynamic_cast<IQRVProxyAccountPluginProtocol*>(manager->GetPlugin(kChannelTwIosFunmobi));
+        account = As<IQRVProxyAccountPluginProtocol>(manager->GetPlugin(kChannelTwIosFunmobi));
     else
         account = manager->m_pAccountPlugin;
-    auto* root = dynamic_cast<IQRVProxyPluginProtocol*>(account);
+    auto* root = As<IQRVProxyPluginProtocol>(account);
     if (root == nullptr)
         return;
 
@@ -63,7 +63,7 @@ void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::stri
     if (core->m_strAppName == "ProxyM_cn_cn" && rootName != nullptr && IsMakerPlatform(rootName))
         sleep(1);  // the maker's platform needs a moment before its login can be verified
 
-    auto* plugin = dynamic_cast<CQRVProxyPlugin*>(account);
+    auto* plugin = As<CQRVProxyPlugin>(account);
     if (plugin == nullptr)
         return;
     core->Log("SendLoginMessage!!!");
@@ -89,8 +89,8 @@ void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::stri
 void QRVProxyUtil::QueryUserOpenId()
 {
     LibraryCall call;
-    QRVProxyCore* core = CSingleT<QRVProxyCore>::Instance();
-    auto* plugin = dynamic_cast<CQRVProxyPlugin*>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
+    QRVProxyCore* core = Core();
+    auto* plugin = As<CQRVProxyPlugin>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     if (plugin == nullptr)
         return;
     core->Log(plugin->m_strPluginName);

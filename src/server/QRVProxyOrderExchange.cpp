@@ -2,7 +2,6 @@
 // ("imprestIOS.do") with the game server. Every value sent is
 // percent-encoded, so no product name, role name or receipt can add or
 // override a parameter.
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"
@@ -19,11 +18,6 @@ namespace QRVProxy {
 namespace {
 
 const std::string kConnOrder = "conn_http_order";
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
 
 bool HasPaymentPlugin()
 {

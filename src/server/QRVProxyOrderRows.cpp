@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "channels/QRVProxyAndroidChannels.h"
-#include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
@@ -13,18 +12,6 @@
 namespace QRVProxy {
 
 namespace {
-
-QRVProxyCore* Core()
-{
-    return CSingleT<QRVProxyCore>::Instance();
-}
-
-// The current account plugin as the channel's class, or null.
-template <typename Plugin>
-Plugin* AccountPluginAs()
-{
-    return dynamic_cast<Plugin*>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
-}
 
 // printf-style text of any length.
 template <typename... Args>
@@ -43,7 +30,7 @@ std::string Format(const char* format, Args... args)
 template <typename Plugin>
 std::string TokenExt(const OrderProduct&)
 {
-    const Plugin* plugin = AccountPluginAs<Plugin>();
+    const Plugin* plugin = As<Plugin>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     if (plugin == nullptr)
         return Format("{\"access_token\":\"%s\",\"refresh_token\":\"%s\"}", "", "");
     return Format("{\"access_token\":\"%s\",\"refresh_token\":\"%s\"}", plugin->m_strWord.c_str(),
@@ -57,7 +44,7 @@ std::string NoExt(const OrderProduct&)
 
 std::string JoloPlayOrderExt(const OrderProduct&)
 {
-    CQRVProxyPluginJoloPlay* jolo = AccountPluginAs<CQRVProxyPluginJoloPlay>();
+    CQRVProxyPluginJoloPlay* jolo = As<CQRVProxyPluginJoloPlay>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     std::string ext = jolo != nullptr ? jolo->GetOrder() : std::string();
     Core()->Log("strOrderExt:", ext);
     return ext;
@@ -65,7 +52,7 @@ std::string JoloPlayOrderExt(const OrderProduct&)
 
 std::string MeiZuGoodsExt(const OrderProduct& product)
 {
-    const CQRVProxyPluginMeiZu* meizu = AccountPluginAs<CQRVProxyPluginMeiZu>();
+    const CQRVProxyPluginMeiZu* meizu = As<CQRVProxyPluginMeiZu>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     const std::string unit = meizu != nullptr ? meizu->m_strUnit : std::string();
     const std::string subject = meizu != nullptr ? meizu->m_strSubjectPrefix +
                                                        QRVProxyStringUtil::IntToStr(product.quantity) + unit +
@@ -125,7 +112,7 @@ void ReadMeiZuReply(const Json::Value&, const Json::Value& ext, std::string&)
     core->Log("strSign = ", sign);
     core->Log("strSignType = ", signType);
     core->Log("strCreateTime = ", createTime);
-    if (CQRVProxyPluginMeiZu* meizu = AccountPluginAs<CQRVProxyPluginMeiZu>()) {
+    if (CQRVProxyPluginMeiZu* meizu = As<CQRVProxyPluginMeiZu>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin)) {
         meizu->m_strSign = sign;
         meizu->m_strSignType = signType;
         meizu->m_strCreateTime = createTime;
@@ -151,7 +138,7 @@ void ReadXMWanReply(const Json::Value&, const Json::Value& ext, std::string&)
     core->Log("strOrderID = ", appOrderId);
     core->Log("strAppExt1 = ", appExt1);
     core->Log("strAppExt2 = ", appExt2);
-    CQRVProxyPluginXMWan* xmwan = AccountPluginAs<CQRVProxyPluginXMWan>();
+    CQRVProxyPluginXMWan* xmwan = As<CQRVProxyPluginXMWan>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     if (xmwan == nullptr)
         return;
     if (!accessToken.empty())
