@@ -113,13 +113,8 @@ void CQRVProxyCarrierDelegate::CallMoreGames()
 
 bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
 {
-    // Offline stores never order and send no serial; an offline game pays an
-    // online store with the serial "0".
-    if (!m_carrier.ordersOnline || QRVProxyUtil::s_IsOfflineGame) {
-        serial = "0";
-        return true;
-    }
-    return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
+    // Offline stores never order; an offline game pays an online store offline too.
+    return RequestOrderUnlessOffline(payment, !m_carrier.ordersOnline || QRVProxyUtil::s_IsOfflineGame, serial);
 }
 
 void AdjustCarrierChannelCalls(const ChannelFacts& facts, JavaContract& contract)

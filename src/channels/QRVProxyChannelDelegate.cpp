@@ -186,6 +186,15 @@ bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::
     return false;
 }
 
+bool CQRVProxyChannelDelegate::RequestOrderUnlessOffline(const ChannelPayment& payment, bool offline,
+                                                         std::string& serial)
+{
+    if (!offline)
+        return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
+    serial = "0";
+    return true;
+}
+
 std::string CQRVProxyChannelDelegate::OrderTagText() const
 {
     switch (m_facts.pay.orderTag) {

@@ -85,6 +85,8 @@ public:
 protected:
     // The order serial for a payment; false stops the payment.
     virtual bool RequestOrder(const ChannelPayment& payment, std::string& serial);
+    // The family's order, or for a payment made offline the serial "0" without one.
+    bool RequestOrderUnlessOffline(const ChannelPayment& payment, bool offline, std::string& serial);
     // The plugin's own fields a payment sends last (ChannelValue::PluginFields).
     virtual std::vector<std::string> PluginFields() { return {}; }
 

@@ -121,10 +121,7 @@ void CQRVProxyBaiDuMovePlatformDelegate::GameLoginFail()
 
 bool CQRVProxyEgame2PlatformDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
 {
-    if (!QRVProxyUtil::s_IsOfflineGame)
-        return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
-    serial = "0";
-    return true;
+    return RequestOrderUnlessOffline(payment, QRVProxyUtil::s_IsOfflineGame, serial);
 }
 
 void CQRVProxyPluginGionee::SetTokenUsed()
