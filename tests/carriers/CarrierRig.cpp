@@ -17,25 +17,6 @@ namespace {
 const char* const kRoleName = "Li Lei&Co";
 const char* const kOrderReply = R"({"code":"0","obj":"ord-1","msg":"ok"})";
 
-std::vector<std::string> s_vecUrls;
-std::string s_strReply;
-
-bool Transfer(const std::string&, const std::string& url, std::string& reply)
-{
-    s_vecUrls.push_back(url);
-    reply = s_strReply;
-    return true;
-}
-
-void Fresh()
-{
-    QRVProxyUtil::SetLogoutFromGame(false);
-    QRVProxyUtil::DestroyProxy();
-    QRVProxyUtil::s_IsOfflineGame = false;
-    s_vecUrls.clear();
-    s_strReply = kOrderReply;
-}
-
 bool IsSecretKey(const std::string& key)
 {
     return key.find("key") != std::string::npos;
@@ -95,14 +76,8 @@ const CarrierStore& Store(const std::string& id)
 
 void CarrierRig::SetUp()
 {
-    Jvm::Env();
-    Fresh();
-}
-
-void CarrierRig::TearDown()
-{
-    Fresh();
-    ExpectNoPendingException(Jvm::Env());
+    ProxyRig::SetUp();
+    Reply() = kOrderReply;
 }
 
 void CarrierRig::Boot(const CarrierStore& store, int orientation)
@@ -112,16 +87,13 @@ void CarrierRig::Boot(const CarrierStore& store, int orientation)
 
 void CarrierRig::Boot(const std::string& plugins, int orientation)
 {
-    Fresh();
-    m_bridge.m_vecEvents.clear();
-    const std::string channel = plugins.substr(0, plugins.find(','));
-    QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", channel, plugins, &m_bridge,
-                            &Transfer, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            static_cast<QRVProxy::DeviceOrientation>(orientation));
-    QRVProxyUtil::SetServerID("s-9");
-    QRVProxyUtil::SetRoleID("r-9");
-    QRVProxyUtil::SetRoleName(kRoleName);
-    QRVProxyUtil::SetPassport("pp-9");
+    Restart(kOrderReply);
+    ProxyRig::Boot(plugins, ProxyBoot().Orientation(orientation));
+    Player player;
+    player.serverName.clear();
+    player.roleName = kRoleName;
+    player.roleLevel.clear();
+    SetPlayer(player);
 }
 
 void CarrierRig::Start(const CarrierStore& store, int orientation)
@@ -129,7 +101,7 @@ void CarrierRig::Start(const CarrierStore& store, int orientation)
     Boot(store, orientation);
     QRVProxyUtil::InitPlugins(InitParams(store));
     JavaRecorder::Clear();
-    s_vecUrls.clear();
+    Urls().clear();
 }
 
 QRVProxyParams CarrierRig::InitParams(const CarrierStore& store)
@@ -154,11 +126,6 @@ void CarrierRig::Pay(const std::string& priceRmb)
     Send("event_pay", PayParams(priceRmb));
 }
 
-void CarrierRig::Send(const std::string& event, const QRVProxyParams& params)
-{
-    QRVProxyUtil::OnGameToProxyEvent(event, params);
-}
-
 JavaCall CarrierRig::InitCall(const CarrierStore& store)
 {
     return {store.mediator, "SendInitMessageToHandler", store.initArgs};
@@ -178,16 +145,6 @@ std::string CarrierRig::OrderUrl(const CarrierStore& store)
 {
     return "http://srv/app/svc/createOrder.do?pSID=s-9&roleid=r-9&rolename=Li+Lei%26Co&passport=pp-9&channel=" +
            store.id + "&cash=6&money=65&item=gem&itemnum=2&device=d&mac=m&model=x&ext=";
-}
-
-std::vector<std::string>& CarrierRig::Urls()
-{
-    return s_vecUrls;
-}
-
-std::string& CarrierRig::Reply()
-{
-    return s_strReply;
 }
 
 bool CarrierRig::MediatorReleased(const std::string& mediator)

@@ -1,19 +1,15 @@
-// One carrier store on the real JVM: a fresh proxy for one channel id whose
-// host records every order URL and answers with a set reply, a bridge that
-// records the game's events, and the table of what each store sends Java.
+// One carrier store on the shared rig: a fresh proxy for one channel id whose
+// host answers order requests, and the table of what each store sends Java.
 #ifndef QRV_TESTS_CARRIERS_CARRIERRIG_H
 #define QRV_TESTS_CARRIERS_CARRIERRIG_H
 
-#include <gtest/gtest.h>
-
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "plugin/CQRVProxyPlugin.h"
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
@@ -30,20 +26,9 @@ struct CarrierStore {
 const std::vector<CarrierStore>& CarrierStores();
 const CarrierStore& Store(const std::string& id);
 
-class CarrierRecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
-public:
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        m_vecEvents.emplace_back(event, data);
-    }
-
-    std::vector<std::pair<std::string, std::string>> m_vecEvents;
-};
-
-class CarrierRig : public testing::Test {
+class CarrierRig : public ProxyRig {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A fresh proxy listing the store alone, with the player data set.
     void Boot(const CarrierStore& store, int orientation = 1);
@@ -56,20 +41,17 @@ protected:
 
     // "event_pay" for 2 "gem" "Gems" at priceRmb RMB and 65 yuanbao.
     static void Pay(const std::string& priceRmb = "6.99");
-    static void Send(const std::string& event, const QRVProxy::QRVProxyParams& params = {});
 
     static JavaCall InitCall(const CarrierStore& store);
     static JavaCall PayCall(const CarrierStore& store, const std::string& serial);
     // The order request of Pay() for the store.
     static std::string OrderUrl(const CarrierStore& store);
 
-    static std::vector<std::string>& Urls();
-    static std::string& Reply();
+    static std::vector<std::string>& Urls() { return RecordingHost::Urls(); }
+    static std::string& Reply() { return RecordingHost::Reply(); }
 
     // True once nothing holds the last mediator object made of the class.
     static bool MediatorReleased(const std::string& mediator);
-
-    CarrierRecordingBridge m_bridge;
 };
 
 }  // namespace qrvtest

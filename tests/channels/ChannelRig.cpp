@@ -34,16 +34,6 @@ const char* const kLoginWord = "word-7";
 const char* const kLoginPort = "port-7";
 const char* const kNotifyUrl = "http://notify.example/9";
 
-std::vector<std::string> s_vecUrls;
-std::string s_strReply;
-
-bool Transfer(const std::string&, const std::string& url, std::string& reply)
-{
-    s_vecUrls.push_back(url);
-    reply = s_strReply;
-    return true;
-}
-
 // Init keys whose values the log must never show.
 bool IsSecretKey(const std::string& key)
 {
@@ -69,31 +59,16 @@ std::string Encoded(const std::string& text)
     return out;
 }
 
-void Fresh()
-{
-    QRVProxyUtil::SetLogoutFromGame(false);
-    QRVProxyUtil::DestroyProxy();
-    QRVProxyUtil::s_IsOfflineGame = false;
-    s_vecUrls.clear();
-    s_strReply = kOrderReply;
-}
-
 }  // namespace
 
 void ChannelRig::SetUp()
 {
-    Jvm::Env();
-    Fresh();
+    ProxyRig::SetUp();
+    Reply() = kOrderReply;
     RegisterSecret(kLoginWord);
     RegisterSecret(kLoginPort);
     RegisterSecret(kOrderReplyExt.at("at"));
     RegisterSecret(kOrderReplyExt.at("rt"));
-}
-
-void ChannelRig::TearDown()
-{
-    Fresh();
-    ExpectNoPendingException(Jvm::Env());
 }
 
 void ChannelRig::Start(const ChannelMember& member, const std::string& id, int orientation)
@@ -113,27 +88,14 @@ void ChannelRig::Start(const std::string& id, int orientation, const QRVProxyPar
 
 void ChannelRig::Boot(const std::string& id, int orientation)
 {
-    Fresh();
-    m_bridge.m_vecEvents.clear();
-    QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", id, id, &m_bridge, &Transfer,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            static_cast<QRVProxy::DeviceOrientation>(orientation));
-    QRVProxyUtil::SetServerID("s-9");
-    QRVProxyUtil::SetServerName("sn-9");
-    QRVProxyUtil::SetRoleID("r-9");
-    QRVProxyUtil::SetRoleName("rn-9");
-    QRVProxyUtil::SetRoleLevel("rl-9");
-    QRVProxyUtil::SetPassport("pp-9");
+    Restart(kOrderReply);
+    ProxyRig::Boot(id, ProxyBoot().Orientation(orientation));
+    SetPlayer();
 }
 
 void ChannelRig::Pay(const std::string& priceRmb)
 {
     Send("event_pay", PayParams(priceRmb));
-}
-
-void ChannelRig::Send(const std::string& event, const QRVProxyParams& params)
-{
-    QRVProxyUtil::OnGameToProxyEvent(event, params);
 }
 
 QRVProxyParams ChannelRig::InitParams(const ChannelMember& member, const std::string& id)
@@ -208,16 +170,6 @@ std::string ChannelRig::ExpectedOrderUrl(const ChannelMember& member, const std:
     const std::string itemName = member.orderTag == "zol_android_jinli" ? "&itemname=Gems" : "";
     return "http://srv/app/svc/createOrder.do?pSID=s-9&roleid=r-9&rolename=rn-9&passport=pp-9&channel=" + id +
            "&cash=6&money=65&item=gem" + itemName + "&itemnum=2&device=d&mac=m&model=x&ext=" + Encoded(member.orderExt);
-}
-
-std::vector<std::string>& ChannelRig::Urls()
-{
-    return s_vecUrls;
-}
-
-std::string& ChannelRig::Reply()
-{
-    return s_strReply;
 }
 
 }  // namespace qrvtest

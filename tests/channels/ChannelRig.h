@@ -1,37 +1,22 @@
-// One channel plugin on the real JVM: a fresh proxy started natively for a
-// channel id, a host whose synchronous transfer records every URL and
-// answers with an order reply, a bridge that records the game's events, and
-// the player data every channel test uses.
+// One channel plugin on the shared rig: a fresh proxy started for a channel
+// id whose host answers every synchronous transfer with an order reply, and
+// what the channel table's expressions mean for the default player.
 #ifndef QRV_TESTS_CHANNELS_CHANNELRIG_H
 #define QRV_TESTS_CHANNELS_CHANNELRIG_H
 
-#include <gtest/gtest.h>
-
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ChannelTable.h"
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
-class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
-public:
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        m_vecEvents.emplace_back(event, data);
-    }
-
-    std::vector<std::pair<std::string, std::string>> m_vecEvents;
-};
-
-class ChannelRig : public testing::Test {
+class ChannelRig : public ProxyRig {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A fresh proxy for the id's plugin, initialised with every Init key of
     // the member set, the player data and the login word, port and notify URL.
@@ -43,7 +28,6 @@ protected:
 
     // "event_pay" for 2 "gem" "Gems" at priceRmb RMB and 65 yuanbao.
     static void Pay(const std::string& priceRmb = "6.5");
-    static void Send(const std::string& event, const QRVProxy::QRVProxyParams& params = {});
 
     // Every Init key of the member set to its own value (see InitValues).
     static QRVProxy::QRVProxyParams InitParams(const ChannelMember& member, const std::string& id);
@@ -54,10 +38,8 @@ protected:
     static std::string ExpectedOrderUrl(const ChannelMember& member, const std::string& id);
 
     // URLs given to the host's synchronous transfer, and what it answers.
-    static std::vector<std::string>& Urls();
-    static std::string& Reply();
-
-    RecordingBridge m_bridge;
+    static std::vector<std::string>& Urls() { return RecordingHost::Urls(); }
+    static std::string& Reply() { return RecordingHost::Reply(); }
 };
 
 // The order reply every test gets unless it sets another.

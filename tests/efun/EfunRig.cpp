@@ -27,65 +27,25 @@ const EfunTwin kEfunTwins[3] = {
 
 namespace {
 
-std::vector<std::string> s_vecUrls;
-
-bool Transfer(const std::string&, const std::string& url, std::string& reply)
-{
-    s_vecUrls.push_back(url);
-    reply = R"({"code":"0","obj":"ord-1","msg":"m","ext":{}})";
-    return true;
-}
-
-void Fresh()
-{
-    QRVProxyUtil::SetLogoutFromGame(false);
-    QRVProxyUtil::DestroyProxy();
-    s_vecUrls.clear();
-}
-
-std::vector<std::string> Split(const std::string& list)
-{
-    std::vector<std::string> ids;
-    for (std::size_t begin = 0; begin <= list.size();) {
-        std::size_t end = list.find(',', begin);
-        if (end == std::string::npos)
-            end = list.size();
-        ids.push_back(list.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    return ids;
-}
+const char* const kOrderReply = R"({"code":"0","obj":"ord-1","msg":"m","ext":{}})";
 
 }  // namespace
-
-void EfunRig::SetUp()
-{
-    Jvm::Env();
-    Fresh();
-}
-
-void EfunRig::TearDown()
-{
-    Fresh();
-    ExpectNoPendingException(Jvm::Env());
-}
 
 void EfunRig::Start(const std::string& plugins, const std::string& trackLevel,
                     const std::vector<std::string>& initialised)
 {
-    Fresh();
+    Restart(kOrderReply);
     Forget();
-    m_bridge.m_vecEvents.clear();
-    const std::vector<std::string> ids = Split(plugins);
-    QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", ids.front(), plugins, &m_bridge,
-                            &Transfer, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            QRVProxy::kDeviceOrientationSecond);
-    QRVProxyUtil::SetServerID(kServerId);
-    QRVProxyUtil::SetServerName(kServerName);
-    QRVProxyUtil::SetRoleID(kRoleId);
-    QRVProxyUtil::SetRoleName(kRoleName);
-    QRVProxyUtil::SetRoleLevel(kRoleLevel);
-    for (const std::string& id : initialised.empty() ? ids : initialised)
+    ProxyRig::Boot(plugins);
+    Player player;
+    player.serverId = kServerId;
+    player.serverName = kServerName;
+    player.roleId = kRoleId;
+    player.roleName = kRoleName;
+    player.roleLevel = kRoleLevel;
+    player.passport.clear();
+    SetPlayer(player);
+    for (const std::string& id : initialised.empty() ? PluginIds(plugins) : initialised)
         QRVProxyUtil::InitPlugins(InitParams(id, trackLevel));
 }
 
@@ -104,14 +64,7 @@ QRVProxy::CQRVProxyPlugin* EfunRig::Plugin(const std::string& id)
 
 void EfunRig::Send(const std::string& event, const Pairs& pairs)
 {
-    QRVProxyUtil::OnGameToProxyEvent(event, Params(pairs));
-}
-
-QRVProxyParams EfunRig::Params(const Pairs& pairs)
-{
-    QRVProxyParams params;
-    for (const auto& [key, value] : pairs) params.AddParam(key, value);
-    return params;
+    ProxyRig::Send(event, Params(pairs));
 }
 
 void EfunRig::NativeShareResult()
@@ -144,11 +97,6 @@ void EfunRig::Forget()
 {
     JavaRecorder::Clear();
     ClearLog();
-}
-
-std::vector<std::string>& EfunRig::Urls()
-{
-    return s_vecUrls;
 }
 
 }  // namespace qrvtest

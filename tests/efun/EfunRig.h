@@ -1,19 +1,16 @@
-// The Efun plugins on the real JVM: a fresh proxy started natively with the
-// plugins listed, a synchronous transfer that records every URL, a bridge that
-// records the game's events and the player data the Java calls carry.
+// The Efun plugins on the shared rig: a fresh proxy started with the plugins
+// listed, the player data the Java calls carry and the twins' mediators.
 #ifndef QRV_TESTS_EFUN_EFUNRIG_H
 #define QRV_TESTS_EFUN_EFUNRIG_H
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plugin/CQRVProxyPlugin.h"
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
@@ -39,21 +36,8 @@ extern const EfunTwin kEfunTwins[3];
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-class EfunRig : public testing::Test {
+class EfunRig : public ProxyRig {
 protected:
-    class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
-    public:
-        void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-        {
-            m_vecEvents.emplace_back(event, data);
-        }
-
-        std::vector<std::pair<std::string, std::string>> m_vecEvents;
-    };
-
-    void SetUp() override;
-    void TearDown() override;
-
     // Forgets earlier calls; InitProxy with the comma-separated plugin list, the player data set,
     // then InitPlugins for each id in initialised (all of them when empty)
     // with "efun_track_level" = trackLevel. What that records is kept.
@@ -63,7 +47,6 @@ protected:
     static QRVProxy::CQRVProxyPlugin* Plugin(const std::string& id);
 
     static void Send(const std::string& event, const Pairs& pairs = {});
-    static QRVProxy::QRVProxyParams Params(const Pairs& pairs);
     // Java's base.proxy.QRVProxyJniMethod.nativeShareResult(), as the app calls it.
     static void NativeShareResult();
 
@@ -73,9 +56,7 @@ protected:
     // Forgets the Java calls and log lines so far.
     static void Forget();
 
-    static std::vector<std::string>& Urls();
-
-    RecordingBridge m_bridge;
+    static std::vector<std::string>& Urls() { return RecordingHost::Urls(); }
 };
 
 }  // namespace qrvtest

@@ -1,38 +1,24 @@
-// The Funmobi plugin on the real JVM: a fresh proxy started natively with the
-// plugins listed, a synchronous transfer that records every URL, a bridge that
-// records the game's events and the player data the payment sends.
+// The Funmobi plugin on the shared rig: a fresh proxy started with the
+// plugins listed, the player data the payment sends and the Init keys.
 #ifndef QRV_TESTS_FUNMOBI_FUNMOBIRIG_H
 #define QRV_TESTS_FUNMOBI_FUNMOBIRIG_H
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platforms/CQRVProxyPluginFunmobi.h"
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 #include "support/JavaRecorder.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
 extern const char* const kFunmobiMediator;
 
-class FunmobiRig : public testing::Test {
+class FunmobiRig : public ProxyRig {
 protected:
-    class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
-    public:
-        void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-        {
-            m_vecEvents.emplace_back(event, data);
-        }
-
-        std::vector<std::pair<std::string, std::string>> m_vecEvents;
-    };
-
     void SetUp() override;
-    void TearDown() override;
 
     // InitProxy with the comma-separated plugin list (the first id is the
     // channel), then InitPlugins for each with InitParams().
@@ -42,15 +28,12 @@ protected:
     static QRVProxy::CQRVProxyPluginFunmobi* Plugin(const std::string& id);
 
     static void Send(const std::string& event, const std::vector<std::pair<std::string, std::string>>& pairs = {});
-    static QRVProxy::QRVProxyParams Params(const std::vector<std::pair<std::string, std::string>>& pairs);
 
     // The calls the Funmobi mediator recorded since the last Clear.
     static std::vector<JavaCall> MediatorCalls();
     static JavaCall Call(const std::string& method, std::vector<std::string> args = {});
 
-    static std::vector<std::string>& Urls();
-
-    RecordingBridge m_bridge;
+    static std::vector<std::string>& Urls() { return RecordingHost::Urls(); }
 };
 
 }  // namespace qrvtest

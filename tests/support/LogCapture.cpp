@@ -35,6 +35,14 @@ void Record(int priority, const char* tag, const std::string& text)
     Lines().push_back({priority, tag != nullptr ? tag : "", text});
 }
 
+void ExpectNoSecretIn(const std::vector<LogLine>& lines, const std::vector<std::string>& secrets)
+{
+    for (const auto& secret : secrets)
+        for (const auto& line : lines)
+            EXPECT_EQ(line.text.find(secret), std::string::npos)
+                << "secret '" << secret << "' logged in: " << line.text;
+}
+
 // Checks every captured line against the registered secrets when a test ends.
 class SecrecyWatch : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
@@ -46,10 +54,7 @@ class SecrecyWatch : public testing::EmptyTestEventListener {
             secrets.swap(Secrets());
             lines.swap(Lines());
         }
-        for (const auto& secret : secrets)
-            for (const auto& line : lines)
-                EXPECT_EQ(line.text.find(secret), std::string::npos)
-                    << "secret '" << secret << "' logged in: " << line.text;
+        ExpectNoSecretIn(lines, secrets);
     }
 };
 
@@ -85,10 +90,17 @@ bool LogHas(const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The lines forgotten are checked for secrets first, as at the test's end.
 void ClearLog()
 {
-    std::lock_guard<std::mutex> lock(Mutex());
-    Lines().clear();
+    std::vector<std::string> secrets;
+    std::vector<LogLine> lines;
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        secrets = Secrets();
+        lines.swap(Lines());
+    }
+    ExpectNoSecretIn(lines, secrets);
 }
 
 void RegisterSecret(const std::string& value)

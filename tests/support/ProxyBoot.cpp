@@ -1,6 +1,6 @@
 #include "support/ProxyBoot.h"
 
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 using QRVProxy::QRVProxyUtil;
 

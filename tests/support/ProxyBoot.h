@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/QRVProxyGameProxyBridge.h"
-#include "core/QRVProxyHostServices.h"
+#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
+#include "qrvproxysdk/QRVProxyHostServices.h"
 
 namespace qrvtest {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <regex>
 
-#include "core/QRVProxyUtil.h"
+#include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
 
@@ -86,6 +86,16 @@ void ProxyRig::TearDown()
     ExpectNoPendingException(env);
     EXPECT_EQ(LiveLocalRefsInFrame(), 0) << "local references left by the test";
     env->PopLocalFrame(nullptr);
+}
+
+void ProxyRig::Restart(const std::string& reply)
+{
+    QRVProxyUtil::SetLogoutFromGame(false);
+    QRVProxyUtil::DestroyProxy();
+    QRVProxyUtil::s_IsOfflineGame = false;
+    RecordingHost::Urls().clear();
+    RecordingHost::Reply() = reply;
+    m_bridge.m_vecEvents.clear();
 }
 
 void ProxyRig::Boot(const std::string& plugins, ProxyBoot boot)

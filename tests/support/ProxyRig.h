@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/QRVProxyParams.h"
+#include "qrvproxysdk/QRVProxyParams.h"
 #include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/ProxyBoot.h"
@@ -21,6 +21,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A fresh proxy inside one test: the old one destroyed, the game online,
+    // nothing recorded by the host or the bridge, and the host answering reply.
+    void Restart(const std::string& reply = std::string());
     // BootProxy with this rig's bridge; the channel is the list's first id.
     void Boot(const std::string& plugins, ProxyBoot boot = ProxyBoot());
     // Boot, the default player set, then InitPlugins for each listed id.
