@@ -33,9 +33,11 @@ protected:
     // Native initialisation: with a waiting function the request goes out asynchronously.
     void InitNative(const std::string& plugins, const std::string& device = "d")
     {
-        QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", device, "m", "x", "1.0", "c", plugins, nullptr,
-                                nullptr, Async, Waiting, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                kDeviceOrientationFirst);
+        qrvtest::ProxyBoot boot = qrvtest::ProxyBoot().NoHost().Orientation(kDeviceOrientationFirst);
+        boot.device = device;
+        boot.getStringAsync = Async;
+        boot.showWaiting = Waiting;
+        qrvtest::BootProxy("c", plugins, boot);
     }
 
     qrvtest::AccountPlugin* LoggedIn(const std::string& id, const std::string& port, const std::string& word)

@@ -65,9 +65,10 @@ protected:
         Transfers().clear();
         Notifications().clear();
         NextReply() = R"({"code":"0","obj":"ord-1"})";
-        QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", "c", "pay", &m_bridge, Sync,
-                                nullptr, nullptr, Notify, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                kDeviceOrientationFirst);
+        qrvtest::ProxyBoot boot = qrvtest::ProxyBoot().Bridge(&m_bridge).Orientation(kDeviceOrientationFirst);
+        boot.getStringSync = Sync;
+        boot.showNotification = Notify;
+        qrvtest::BootProxy("c", "pay", boot);
         QRVProxyUtil::SetServerID("7");
         QRVProxyUtil::SetRoleID("r1");
         QRVProxyUtil::SetRoleName("Hero & Co");

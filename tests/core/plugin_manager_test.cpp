@@ -67,8 +67,7 @@ TEST_F(PluginManager, UnknownIdsCreateNothing)
 
 TEST_F(PluginManager, AnswersAboutTheLoginPlugin)
 {
-    QRVProxyUtil::InitProxy("s", "p", "a", "", "v", "d", "m", "x", "1", "c", "", nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, kDeviceOrientationFirst);
+    qrvtest::BootProxy("c", "", qrvtest::ProxyBoot().NoHost().Orientation(kDeviceOrientationFirst));
     CQRVProxyPluginManager* manager = Manager();
     qrvtest::ClearLog();
     EXPECT_EQ(manager->GetAccPluginName(), nullptr);

@@ -1,22 +1,18 @@
-// Both editions of the maker's platform on the real JVM: a fresh proxy per
-// test, started natively with a host whose synchronous transfer records every
-// URL and answers an order reply, a bridge that records the game's events,
-// and the platform's process-wide values cleared.
+// Both editions of the maker's platform on the shared rig: a fresh proxy per
+// test whose host answers an order reply, and the platform's process-wide
+// values cleared.
 #ifndef QRV_TESTS_HV_HVRIG_H
 #define QRV_TESTS_HV_HVRIG_H
 
-#include <gtest/gtest.h>
 #include <jni.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyParams.h"
-#include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
@@ -24,17 +20,7 @@ extern const char* const kHV;           // the HV mediator's class path
 extern const char* const kHVTW;         // the Taiwan edition's
 extern const char* const kServerOrder;  // the serial of the default order reply
 
-class HVBridge : public QRVProxy::QRVProxyGameProxyBridge {
-public:
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        m_vecEvents.emplace_back(event, data);
-    }
-
-    std::vector<std::pair<std::string, std::string>> m_vecEvents;
-};
-
-class HVRig : public CoreFixture {
+class HVRig : public ProxyRig {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -44,8 +30,6 @@ protected:
     void Boot(const std::string& plugins, int orientation = 1);
     // Boot for the one id, then InitPlugin.
     void Start(const std::string& id, const QRVProxy::QRVProxyParams& params = {}, int orientation = 1);
-    // InitPlugins with params and "PluginName" = id.
-    static void InitPlugin(const std::string& id, QRVProxy::QRVProxyParams params = {});
     // The platform's process-wide values, the transfer and the bridge back to their start.
     void ClearPlatform();
     // Everything back to the start inside one test, for a table of cases.
@@ -53,13 +37,6 @@ protected:
 
     // "event_pay" for 2 "gem" at 6.5 RMB and 65 yuanbao with the given name.
     static void Pay(const std::string& productName = "Gems");
-    static void Send(const std::string& event, const QRVProxy::QRVProxyParams& params = {});
-    static QRVProxy::QRVProxyParams Params(const std::vector<std::pair<std::string, std::string>>& pairs);
-
-    // True when every expected line was logged, in this order (others may come between).
-    static bool LoggedInOrder(const std::vector<std::string>& expected);
-    // The calls of one mediator class, constructions included, in order.
-    static std::vector<JavaCall> CallsOf(const std::string& cls);
     static JavaCall Call(const std::string& cls, const std::string& method, std::vector<std::string> args = {});
 
     // A static void native of base.proxy.QRVProxyJniMethod, called as Java calls it.
@@ -79,10 +56,8 @@ protected:
     jstring JavaText(const char* text);
 
     // URLs given to the host's synchronous transfer, and what it answers.
-    static std::vector<std::string>& Urls();
-    static std::string& Reply();
-
-    HVBridge m_bridge;
+    static std::vector<std::string>& Urls() { return RecordingHost::Urls(); }
+    static std::string& Reply() { return RecordingHost::Reply(); }
 
 private:
     std::vector<jobject> m_texts;

@@ -8,41 +8,20 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
+#include "support/ProxyBoot.h"
 
 namespace qrvtest {
 
-struct GameEvent {
-    std::string event;
-    std::string data;
-};
-
-inline bool operator==(const GameEvent& a, const GameEvent& b)
-{
-    return a.event == b.event && a.data == b.data;
-}
-
-inline void PrintTo(const GameEvent& e, std::ostream* os)
-{
-    *os << "{" << e.event << ", \"" << e.data << "\"}";
-}
-
-class RecordingBridge : public QRVProxy::QRVProxyGameProxyBridge {
-public:
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        m_events.push_back({event, data});
-    }
-
-    std::vector<GameEvent> m_events;
-};
+// An event the game received: its name and data.
+using GameEvent = std::pair<std::string, std::string>;
 
 class NativesFixture : public CoreFixture {
 protected:
@@ -144,7 +123,7 @@ protected:
         return text;
     }
 
-    std::vector<GameEvent>& Events() { return m_bridge.m_events; }
+    std::vector<GameEvent>& Events() { return m_bridge.m_vecEvents; }
 
     JNIEnv* m_pEnv = nullptr;
     RecordingBridge m_bridge;

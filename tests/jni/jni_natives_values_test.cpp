@@ -76,8 +76,8 @@ TEST_F(ValueNatives, BindActionIsStoredBeforeTheGameHearsOfIt)
     Call("nativeOnBindAction", "(Ljava/lang/String;)V", JavaText(nullptr));
 
     EXPECT_THAT(game.m_seen, ElementsAre("bind_phone", ""));
-    EXPECT_THAT(game.m_events, ElementsAre(GameEvent{"event_bind_action", "BIND_ACTION"},
-                                           GameEvent{"event_bind_action", "BIND_ACTION"}));
+    EXPECT_THAT(game.m_vecEvents, ElementsAre(GameEvent{"event_bind_action", "BIND_ACTION"},
+                                              GameEvent{"event_bind_action", "BIND_ACTION"}));
     EXPECT_THAT(LogTexts(),
                 ElementsAre("QRVProxyJniMethod_nativeOnBindAction", "QRVProxyJniMethod_nativeOnBindAction"));
     EXPECT_EQ(QRVProxyUtil::s_strBindAction, "");

@@ -1,6 +1,6 @@
-// The Korean store plugin on the real JVM: a fresh proxy whose host answers
-// every synchronous transfer with a settable reply and records the URLs, the
-// player data set, and the plugin initialised as the game initialises it.
+// The Korean store plugin on the shared rig: a fresh proxy on "srv:8080"
+// without a game bridge, the player data set, and the plugin initialised as
+// the game initialises it.
 #ifndef QRV_TESTS_KR_GOOGLEPLAY_KRRIG_H
 #define QRV_TESTS_KR_GOOGLEPLAY_KRRIG_H
 
@@ -9,9 +9,8 @@
 
 #include "platforms/CQRVProxyPluginKr_Googleplay.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
-#include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
-#include "support/JvmFixture.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
@@ -19,21 +18,13 @@ inline const char* const kKrMediator = "sdk/proxy/android_kr_googleplay/QRVProxy
 inline const char* const kKrAppKey = "appkey-secret-3";
 inline const char* const kKrOrderReply = R"({"code":"0","obj":"ord-1","msg":"ok"})";
 
-class KrRig : public CoreFixture {
+class KrRig : public ProxyRig {
 protected:
     void SetUp() override
     {
-        Jvm::Env();
-        CoreFixture::SetUp();
-        Urls().clear();
+        ProxyRig::SetUp();
         Reply() = kKrOrderReply;
         RegisterSecret(kKrAppKey);
-    }
-
-    void TearDown() override
-    {
-        CoreFixture::TearDown();
-        ExpectNoPendingException(Jvm::Env());
     }
 
     // Starts the proxy for the plugin list on "srv:8080" with the given paths,
@@ -41,11 +32,14 @@ protected:
     static void Start(const std::string& plugins = "kr_googleplay", const std::string& appName = "app",
                       const std::string& servicePath = "svc")
     {
-        QRVProxy::QRVProxyUtil::InitProxy("srv:8080", "push", appName, "", servicePath, "d", "m", "x", "1.0", "chan-kr",
-                                          plugins, nullptr, &Transfer, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr, nullptr, QRVProxy::kDeviceOrientationSecond);
-        QRVProxy::QRVProxyUtil::SetServerID("s-9");
-        QRVProxy::QRVProxyUtil::SetPassport("pp-9");
+        ProxyBoot boot;
+        boot.serverAddr = "srv:8080";
+        boot.appName = appName;
+        boot.servicePath = servicePath;
+        BootProxy("chan-kr", plugins, boot);
+        Player player;
+        player.serverName = player.roleId = player.roleName = player.roleLevel = "";
+        SetPlayer(player);
         for (const std::string& id : Core()->m_vecPlugins) QRVProxy::QRVProxyUtil::InitPlugins(InitParams(id));
     }
 
@@ -88,34 +82,13 @@ protected:
         return JavaCall{kKrMediator, method, std::move(args)};
     }
 
-    static void Send(const std::string& event, const QRVProxy::QRVProxyParams& params = {})
-    {
-        QRVProxy::QRVProxyUtil::OnGameToProxyEvent(event, params);
-    }
-
-    static std::vector<std::string>& Urls()
-    {
-        static std::vector<std::string> urls;
-        return urls;
-    }
-
-    static std::string& Reply()
-    {
-        static std::string reply;
-        return reply;
-    }
+    static std::vector<std::string>& Urls() { return RecordingHost::Urls(); }
+    static std::string& Reply() { return RecordingHost::Reply(); }
 
 private:
     static constexpr const char* kInitKeys[] = {"kr_appid",   "kr_appkey",    "kr_gameversion", "kr_account",
                                                 "kr_binding", "kr_pay",       "kr_mkt",         "kr_push",
                                                 "kr_notice",  "kr_analytics", "kr_cs",          "kr_liveoperation"};
-
-    static bool Transfer(const std::string&, const std::string& url, std::string& reply)
-    {
-        Urls().push_back(url);
-        reply = Reply();
-        return true;
-    }
 };
 
 }  // namespace qrvtest

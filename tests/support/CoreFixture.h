@@ -13,6 +13,7 @@
 #include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
+#include "support/ProxyBoot.h"
 #include "support/TestPlugins.h"
 
 namespace qrvtest {
@@ -50,9 +51,7 @@ protected:
     // Native initialisation with the given plugin list and no host services.
     static void InitWithPlugins(const std::string& plugins, QRVProxy::QRVProxyGameProxyBridge* bridge = nullptr)
     {
-        QRVProxy::QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", "c", plugins,
-                                          bridge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr, QRVProxy::kDeviceOrientationSecond);
+        BootProxy("c", plugins, ProxyBoot().NoHost().Bridge(bridge));
     }
 };
 
