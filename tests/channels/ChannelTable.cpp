@@ -43,6 +43,14 @@ std::vector<ChannelCall> CommonProbe(const std::string& probe)
     return {};
 }
 
+bool IsLogDeparture(const std::string& token)
+{
+    for (const char* known : {"init-name", "init-banner", "quiet-islogin", "pay-start", "quiet-empty-serial"})
+        if (token == known)
+            return true;
+    return false;
+}
+
 std::string Unquoted(const std::string& token)
 {
     return token.size() >= 2 && token.front() == '"' && token.back() == '"' ? token.substr(1, token.size() - 2) : token;
@@ -88,6 +96,14 @@ std::vector<ChannelMember> Load()
             for (size_t i = 1; i < t.size(); ++i) m.probes[t[i]] = CommonProbe(t[i]);
         } else if (t[0] == "call") {
             m.probes[t[1]].push_back(CallFrom(t, 2, 4));
+        } else if (t[0] == "logs") {
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (!IsLogDeparture(t[i])) {
+                    std::fprintf(stderr, "%s: unknown log departure %s\n", QRV_CHANNEL_TABLE, t[i].c_str());
+                    std::abort();
+                }
+                m.logs.insert(t[i]);
+            }
         }
     }
     return members;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct ChannelMember {
     std::string orderSerial = "Obj";
     // Probe name to the mediator calls it makes, in order.
     std::map<std::string, std::vector<ChannelCall>> probes;
+    // Its log departures ("logs" line).
+    std::set<std::string> logs;
+
+    bool Logs(const std::string& departure) const { return logs.count(departure) != 0; }
 };
 
 // Test parameters print as the member's name.
