@@ -1,5 +1,6 @@
 #include "CarrierRig.h"
 
+#include "ChannelTable.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
@@ -24,43 +25,32 @@ bool IsSecretKey(const std::string& key)
 
 }  // namespace
 
+// The stores' blocks of channels.txt, their arguments as the carrier tests
+// send them: orientation 1, a role name to encode, 6.99 RMB, no notify URL.
 const std::vector<CarrierStore>& CarrierStores()
 {
-    // clang-format off
-    static const std::vector<CarrierStore> stores = {
-        {"zol_android_mmarket", "sdk/proxy/android_mm/QRVProxyMMSdkLibMediator", true,
-         {"mm_app_id", "mm_app_key", "hv_app_id", "hv_app_key", "force_network_flag"},
-         {"1", "v-mm_app_id", "v-mm_app_key", "v-hv_app_id", "v-hv_app_key", "v-force_network_flag"},
-         {"gem", "Gems", "s-9", "r-9", kRoleName, "6", "$serial"}},
-        {"zol_android_wostore", "sdk/proxy/android_unicom/QRVProxyUnicomSdkLibMediator", true,
-         {"unicom_app_id", "unicom_cp_code", "unicom_cp_id", "unicom_company_name", "unicom_company_phone",
-          "unicom_game_name", "unicom_user_id"},
-         {"v-unicom_app_id", "v-unicom_cp_code", "v-unicom_cp_id", "v-unicom_company_name", "v-unicom_company_phone",
-          "v-unicom_game_name", "v-unicom_user_id"},
-         {"6", "$serial", "Gems", "gem", ""}},
-        {"zol_android_egame", "sdk/proxy/android_egame/QRVProxyEgameSdkLibMediator", true,
-         {},
-         {"", ""},
-         {"Gems", "$serial", "6.99", "s-9,pp-9"}},
-        {"mm_offline_android", "sdk/proxy/android_mm_offline/QRVProxyMMOfflineSdkLibMediator", false,
-         {"mm_offline_app_id", "mm_offline_app_key"},
-         {"v-mm_offline_app_id", "v-mm_offline_app_key"},
-         {"Gems", "2", "gem"}},
-        // Its keys are configured but never sent.
-        {"wostore_offline_android", "sdk/proxy/android_wostore_offline/QRVProxyWoStoreOfflineSdkLibMediator", false,
-         {"wostore_offline_app_id", "wostore_offline_app_key"},
-         {"", ""},
-         {"Gems", "", "6.99", "s-9,pp-9"}},
-        {"andgame_offline_android", "sdk/proxy/android_andgame_offline/QRVProxyAndGameOfflineSdkLibMediator", false,
-         {},
-         {"", ""},
-         {"Gems", "", "6.99", "s-9,pp-9"}},
-        {"egame_offline_android", "sdk/proxy/android_egame_offline/QRVProxyEgameOfflineSdkLibMediator", false,
-         {},
-         {"", ""},
-         {"Gems", "", "6.99", "s-9,pp-9"}},
-    };
-    // clang-format on
+    static const std::vector<CarrierStore> stores = [] {
+        std::vector<CarrierStore> result;
+        for (const char* name :
+             {"MM", "Unicom", "Egame", "MMOffline", "WoStoreOffline", "AndGameOffline", "EgameOffline"}) {
+            const ChannelMember& m = ChannelMemberNamed(name);
+            ChannelValues values;
+            values.named = {{"Orientation01", "1"}, {"ProductId", "gem"},  {"ProductName", "Gems"},
+                            {"Quantity", "2"},      {"PriceRmb", "6.99"},  {"IntPriceRmb", "6"},
+                            {"ServerID", "s-9"},    {"RoleID", "r-9"},     {"RoleName", kRoleName},
+                            {"Passport", "pp-9"},   {"OrderSerial", "$serial"}};
+            CarrierStore store{m.ids.front(), m.mediator, m.ordered, {}, {}, {}};
+            for (const std::string& arg : m.init.args)
+                if (arg.compare(0, 6, "param:") == 0)
+                    store.initKeys.push_back(arg.substr(6));
+            store.initKeys.insert(store.initKeys.end(), m.unsentKeys.begin(), m.unsentKeys.end());
+            for (const std::string& key : store.initKeys) values.params[key] = "v-" + key;
+            for (const std::string& arg : m.init.args) store.initArgs.push_back(Evaluate(arg, values));
+            for (const std::string& arg : m.pay.args) store.payArgs.push_back(Evaluate(arg, values));
+            result.push_back(store);
+        }
+        return result;
+    }();
     return stores;
 }
 
@@ -150,7 +140,7 @@ std::string CarrierRig::OrderUrl(const CarrierStore& store)
 bool CarrierRig::MediatorReleased(const std::string& mediator)
 {
     JNIEnv* env = Jvm::Env();
-    jclass liveness = Jvm::FindClass("qrvtest/carriers/Liveness");
+    jclass liveness = Jvm::FindClass("qrvtest/Liveness");
     jmethodID released = env->GetStaticMethodID(liveness, "released", "(Ljava/lang/String;)Z");
     jstring cls = env->NewStringUTF(mediator.c_str());
     const bool answer = env->CallStaticBooleanMethod(liveness, released, cls) != JNI_FALSE;

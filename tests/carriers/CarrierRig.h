@@ -13,7 +13,7 @@
 
 namespace qrvtest {
 
-// What one store sends its mediator, written from the store's contract.
+// What one store sends its mediator, from its block of channels.txt.
 struct CarrierStore {
     std::string id;
     std::string mediator;

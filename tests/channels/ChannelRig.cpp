@@ -121,6 +121,7 @@ ChannelValues ChannelRig::Values(const ChannelMember& member, int orientation)
         else if (arg.compare(0, 4, "int:") == 0)
             v.params[arg.substr(4)] = std::to_string(number++);
     }
+    for (const std::string& key : member.unsentKeys) v.params[key] = "v-" + key;
     const bool zeroOrOne = orientation == 0 || orientation == 1;
     v.named = {
         {"Orientation", std::to_string(orientation)},

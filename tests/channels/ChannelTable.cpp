@@ -81,6 +81,10 @@ std::vector<ChannelMember> Load()
             m.ids.assign(t.begin() + 1, t.end());
         } else if (t[0] == "init") {
             m.init = CallFrom(t, 1, 3);
+        } else if (t[0] == "init-again") {
+            m.initAgain = true;
+        } else if (t[0] == "keys") {
+            m.unsentKeys.assign(t.begin() + 1, t.end());
         } else if (t[0] == "pay") {
             m.pay.method = "SendPayForProductMessageToHandler";
             m.pay.signature = t[1];

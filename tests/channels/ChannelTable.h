@@ -23,6 +23,8 @@ struct ChannelMember {
     std::string mediator;
     std::vector<std::string> ids;
     ChannelCall init;
+    bool initAgain = false;
+    std::vector<std::string> unsentKeys;
     ChannelCall pay;
     bool ordered = true;
     std::string orderTag;

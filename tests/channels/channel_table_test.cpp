@@ -93,7 +93,7 @@ TEST_P(ChannelTable, OnlyKindBRepeatsInit)
     QRVProxy::CQRVProxyPlugin* plugin = CQRVProxyPluginManager::Instance()->GetPlugin(id);
     ASSERT_NE(plugin, nullptr);
     plugin->Init(InitParams(m, id));
-    if (m.kind == 'B')
+    if (m.kind == 'B' || m.initAgain)
         EXPECT_EQ(JavaRecorder::Calls(), Expected(m, {m.init}, Values(m)));
     else
         EXPECT_TRUE(JavaRecorder::Calls().empty());

@@ -1,4 +1,4 @@
-package qrvtest.carriers;
+package qrvtest;
 
 import java.lang.ref.WeakReference;
 import java.util.HashMap;
