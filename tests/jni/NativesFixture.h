@@ -12,30 +12,28 @@
 #include <utility>
 #include <vector>
 
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
-#include "support/CoreFixture.h"
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
-#include "support/ProxyBoot.h"
+#include "support/ProxyRig.h"
 
 namespace qrvtest {
 
 // An event the game received: its name and data.
 using GameEvent = std::pair<std::string, std::string>;
 
-class NativesFixture : public CoreFixture {
+class NativesFixture : public ProxyRig {
 protected:
     void SetUp() override
     {
         m_pEnv = Jvm::Env();
-        CoreFixture::SetUp();
+        ProxyRig::SetUp();
     }
 
     void TearDown() override
     {
         for (jobject text : m_texts) m_pEnv->DeleteLocalRef(text);
         m_texts.clear();
-        CoreFixture::TearDown();
+        ProxyRig::TearDown();
     }
 
     // InitProxy with the recording bridge; the start-up's log lines are dropped.
@@ -126,7 +124,6 @@ protected:
     std::vector<GameEvent>& Events() { return m_bridge.m_vecEvents; }
 
     JNIEnv* m_pEnv = nullptr;
-    RecordingBridge m_bridge;
 
 private:
     std::vector<jobject> m_texts;

@@ -3,28 +3,20 @@
 
 #include <memory>
 
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyNRPSDK.h"
-#include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"
+#include "support/ProxyRig.h"
 
 using namespace QRVProxy;
 using qrvtest::JavaRecorder;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
 const char* const kSdk = "com/tavixsdk/tz/GameCallNRPSDK";
-
-struct EventBridge : QRVProxyGameProxyBridge {
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        events.push_back(event + ":" + data);
-    }
-    std::vector<std::string> events;
-};
 
 // Records every result as "<operation>(<args>)".
 class RecordingCallback : public NRPSDKCallback {
@@ -54,12 +46,12 @@ public:
     std::vector<std::string> calls;
 };
 
-class NrpSdk : public qrvtest::CoreFixture {
+class NrpSdk : public qrvtest::ProxyRig {
 protected:
     void SetUp() override
     {
         m_pEnv = qrvtest::Jvm::Env();
-        CoreFixture::SetUp();
+        ProxyRig::SetUp();
         JavaRecorder::Clear();
     }
 
@@ -67,7 +59,7 @@ protected:
     {
         NRPSDKCallback* none = nullptr;
         m_callback.SetSDKCallback(none);
-        CoreFixture::TearDown();
+        ProxyRig::TearDown();
     }
 
     // What the Java side does when the SDK has a result.
@@ -225,8 +217,7 @@ TEST_F(NrpSdk, UnknownOrMalformedResultsOnlyLog)
 
 TEST_F(NrpSdk, TheLibrarysCallbackRaisesProxyEvents)
 {
-    EventBridge bridge;
-    InitWithPlugins("acc", &bridge);
+    InitWithPlugins("acc", &m_bridge);
     NRPCallBack callback;
     callback.SetSDKCallback(&callback);
 
@@ -234,7 +225,7 @@ TEST_F(NrpSdk, TheLibrarysCallbackRaisesProxyEvents)
     SendToGame(R"({"action":"1001"})");
     SendToGame(R"({"action":"1003"})");
     SendToGame(R"({"action":"1011"})");
-    EXPECT_THAT(bridge.events, IsEmpty());
+    EXPECT_THAT(m_bridge.m_vecEvents, IsEmpty());
 
     Register<qrvtest::AccountPlugin>("acc");
     qrvtest::ClearLog();
@@ -242,9 +233,9 @@ TEST_F(NrpSdk, TheLibrarysCallbackRaisesProxyEvents)
     SendToGame(R"({"action":"1003"})");
     SendToGame(R"({"action":"1011"})");
     SendToGame(R"({"action":"1010"})");
-    EXPECT_THAT(bridge.events,
-                ElementsAre("event_login_finish:tz_appstore", "event_logout_finish:tz_appstore",
-                            "event_init_finish:tz_appstore"));
+    EXPECT_THAT(m_bridge.m_vecEvents,
+                ElementsAre(Pair("event_login_finish", "tz_appstore"), Pair("event_logout_finish", "tz_appstore"),
+                            Pair("event_init_finish", "tz_appstore")));
     EXPECT_THAT(Tagged("LWGameInfo"), ElementsAre("NRPCallBack::EVENT_TZ_LOGIN_SUCESS",
                                                   "NRPCallBack::NRPLogoutSucceed", "QRVProxy::EVENT_TZ_INIT_SUCESS"));
     EXPECT_TRUE(qrvtest::LogHas("QRVProxy::EVENT_TZ_INIT_FAIL"));

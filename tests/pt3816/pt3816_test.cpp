@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "platforms/CQRVProxyPlugin3816.h"
-#include "qrvproxysdk/QRVProxyGameProxyBridge.h"
-#include "support/CoreFixture.h"
 #include "support/JavaRecorder.h"
 #include "support/JvmFixture.h"
+#include "support/ProxyRig.h"
 
 using namespace QRVProxy;
 using qrvtest::JavaCall;
 using qrvtest::JavaRecorder;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
@@ -21,20 +21,11 @@ JavaCall Message(int code)
     return {kMediator, "SendMessageToHandler", {std::to_string(code)}};
 }
 
-struct EventBridge : QRVProxyGameProxyBridge {
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        events.push_back(event + ":" + data);
-    }
-    std::vector<std::string> events;
-};
-
-class Platform3816 : public qrvtest::CoreFixture {
+class Platform3816 : public qrvtest::ProxyRig {
 protected:
     void SetUp() override
     {
-        qrvtest::Jvm::Env();
-        CoreFixture::SetUp();
+        ProxyRig::SetUp();
         InitWithPlugins("PT_3816", &m_bridge);
         QRVProxyParams params;
         params.AddParam("PluginName", "PT_3816");
@@ -44,7 +35,6 @@ protected:
         ASSERT_NE(m_pPlugin, nullptr);
     }
 
-    EventBridge m_bridge;
     CQRVProxyPlugin3816* m_pPlugin = nullptr;
 };
 
@@ -130,7 +120,8 @@ TEST_F(Platform3816, SharesGoToFacebookAndResultsToTheGame)
                                                    JavaCall{kMediator, "InvokeOpenMessage", {"again"}}));
     m_pPlugin->OnShareResult("whatever");
     m_pPlugin->ShareSuccess();
-    EXPECT_THAT(m_bridge.events, ElementsAre("event_blog_result:PT_3816", "event_blog_result:PT_UM"));
+    EXPECT_THAT(m_bridge.m_vecEvents,
+                ElementsAre(Pair("event_blog_result", "PT_3816"), Pair("event_blog_result", "PT_UM")));
     m_pPlugin->SetIsPaying(true);
     EXPECT_TRUE(m_pPlugin->GetIsPaying());
 }

@@ -1,5 +1,5 @@
-// A fresh proxy on the real JVM with a bridge that records the game's
-// events; share plugins come from the factory as the game lists them.
+// The share plugins on the shared rig: a fresh proxy whose bridge records
+// the game's events; share plugins come from the factory as the game lists them.
 #ifndef QRV_TESTS_SHARE_SHARERIG_H
 #define QRV_TESTS_SHARE_SHARERIG_H
 
@@ -24,13 +24,6 @@ class ShareRig : public NativesFixture {
 protected:
     // The proxy for a comma-separated plugin list; no plugin exists yet.
     void Start(const std::string& plugins) { InitWithPlugins(plugins, &m_bridge); }
-
-    // One InitPlugins call naming the id, with the plugin's keys.
-    static void InitPlugin(const std::string& id, QRVProxy::QRVProxyParams keys = {})
-    {
-        keys.AddParam("PluginName", id);
-        QRVProxy::QRVProxyUtil::InitPlugins(keys);
-    }
 
     template <typename Plugin>
     static Plugin* PluginAs(const std::string& id)
