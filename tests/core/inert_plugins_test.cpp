@@ -11,14 +11,6 @@ using testing::IsEmpty;
 
 namespace {
 
-struct EventBridge : QRVProxyGameProxyBridge {
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        events.push_back(event + ":" + data);
-    }
-    std::vector<std::string> events;
-};
-
 class InertPlugins : public qrvtest::CoreFixture {
 protected:
     template <typename Plugin>
@@ -59,19 +51,19 @@ TEST_F(InertPlugins, IosStoresGetPluginsThatDoNothing)
 
 TEST_F(InertPlugins, ShareResultsOfTheIosStoresReachTheGame)
 {
-    EventBridge bridge;
+    qrvtest::RecordingBridge bridge;
     InitWithPlugins("zol_ios_9377", &bridge);
     auto* blog = dynamic_cast<IQRVProxyBlogPluginProtocol*>(Created<CQRVProxyPlugin9377>("zol_ios_9377"));
     ASSERT_NE(blog, nullptr);
     blog->Share("c", "i", "u", QRVProxyParams());
     blog->OnShareResult("ok");
     blog->OnShareResult("");
-    EXPECT_THAT(bridge.events, ElementsAre("event_blog_result:ok", "event_blog_result:"));
+    EXPECT_THAT(bridge.Lines(), ElementsAre("event_blog_result:ok", "event_blog_result:"));
 }
 
 TEST_F(InertPlugins, AppStorePaymentsDoNothingButKeepTheFlag)
 {
-    EventBridge bridge;
+    qrvtest::RecordingBridge bridge;
     InitWithPlugins("appstore", &bridge);
     auto* appstore = Created<CQRVProxyAppstorePlugin>("appstore");
     ASSERT_NE(appstore, nullptr);
@@ -86,7 +78,7 @@ TEST_F(InertPlugins, AppStorePaymentsDoNothingButKeepTheFlag)
     QRVProxyUtil::OnGameToProxyEvent("event_pay", pay);
     QRVProxyUtil::OnGameToProxyEvent("event_transaction_init", QRVProxyParams());
     QRVProxyUtil::FinishTransaction("tid");
-    EXPECT_THAT(bridge.events, IsEmpty());
+    EXPECT_THAT(bridge.Lines(), IsEmpty());
     EXPECT_THAT(qrvtest::LogTexts(),
                 ElementsAre("OnGameToProxyEvent==>event: event_pay", "do pay.......1", "do pay.......2",
                             "OnGameToProxyEvent==>event: event_transaction_init"));

@@ -49,14 +49,6 @@ void Notify(const std::string& text)
     Notifications().push_back(text);
 }
 
-struct EventBridge : QRVProxyGameProxyBridge {
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        events.push_back(event + ":" + data);
-    }
-    std::vector<std::string> events;
-};
-
 class OrderExchange : public qrvtest::CoreFixture {
 protected:
     void SetUp() override
@@ -88,7 +80,7 @@ protected:
 
     std::string LastUrl() { return Transfers().empty() ? std::string() : Transfers().back().url; }
 
-    EventBridge m_bridge;
+    qrvtest::RecordingBridge m_bridge;
 };
 
 TEST_F(OrderExchange, RequestCarriesEveryValueEncoded)
@@ -151,7 +143,7 @@ TEST_F(OrderExchange, RepliesThatCreateNoOrder)
     }
     EXPECT_TRUE(qrvtest::LogHas("fail to create order, errorCode:"));
     EXPECT_TRUE(qrvtest::LogHas("fail to create order, errorCode:3"));
-    EXPECT_THAT(m_bridge.events, IsEmpty());
+    EXPECT_THAT(m_bridge.Lines(), IsEmpty());
 }
 
 TEST_F(OrderExchange, HugeAndDeepRepliesAreReadWhole)
@@ -171,7 +163,7 @@ TEST_F(OrderExchange, OverdueCodeRaisesItsEvent)
     Register<qrvtest::PayPlugin>("pay");
     NextReply() = R"({"code":"1625","msg":"expired"})";
     EXPECT_EQ(Order(""), "");
-    EXPECT_THAT(m_bridge.events, ElementsAre("event_status_overdue:qh360_android"));
+    EXPECT_THAT(m_bridge.Lines(), ElementsAre("event_status_overdue:qh360_android"));
 }
 
 TEST_F(OrderExchange, ChannelRowsShapeTheSerial)
@@ -311,9 +303,11 @@ TEST_F(OrderExchange, ServerAddressKeepsItsOwnScheme)
         Fresh();
         Transfers().clear();
         NextReply() = R"({"code":"0","obj":"ord-1"})";
-        QRVProxyUtil::InitProxy(c.address, "push", "app", "", "svc", "d", "m", "x", "1.0", "c", "pay", nullptr,
-                                Sync, nullptr, nullptr, Notify, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                kDeviceOrientationFirst);
+        qrvtest::ProxyBoot boot = qrvtest::ProxyBoot().Orientation(kDeviceOrientationFirst);
+        boot.serverAddr = c.address;
+        boot.getStringSync = Sync;
+        boot.showNotification = Notify;
+        qrvtest::BootProxy("c", "pay", boot);
         auto* account = new qrvtest::AccountPlugin();
         account->m_strPort = "u1";
         account->m_strWord = "w1";

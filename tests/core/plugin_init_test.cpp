@@ -12,14 +12,6 @@ using testing::Not;
 
 namespace {
 
-struct EventBridge : QRVProxyGameProxyBridge {
-    void OnProxyToGameEvent(const std::string& event, const std::string& data) override
-    {
-        events.push_back(event + ":" + data);
-    }
-    std::vector<std::string> events;
-};
-
 class PluginInit : public qrvtest::CoreFixture {
 protected:
     void TearDown() override
@@ -37,7 +29,7 @@ protected:
         QRVProxyUtil::InitPlugins(params);
     }
 
-    EventBridge m_bridge;
+    qrvtest::RecordingBridge m_bridge;
 };
 
 TEST_F(PluginInit, FirstCallCreatesEveryPluginAndEachCallInitialisesOne)
@@ -64,14 +56,14 @@ TEST_F(PluginInit, FirstCallCreatesEveryPluginAndEachCallInitialisesOne)
                                                              "lastPluginName = zol_android_huawei",
                                                              "create all plugins",
                                                              "Account Plugin Name = zol_android_huawei"}));
-    EXPECT_THAT(m_bridge.events, IsEmpty());
+    EXPECT_THAT(m_bridge.Lines(), IsEmpty());
 
     // Everything is initialised: the next call reports it, once.
     InitPlugin("zol_android_huawei");
-    EXPECT_THAT(m_bridge.events, ElementsAre("event_init_finish:init_finish"));
+    EXPECT_THAT(m_bridge.Lines(), ElementsAre("event_init_finish:init_finish"));
     EXPECT_TRUE(qrvtest::LogHas("==>sdk inited"));
     InitPlugin("zol_android_xiaomi");
-    EXPECT_THAT(m_bridge.events, ElementsAre("event_init_finish:init_finish", "event_init_finish:init_finish"));
+    EXPECT_THAT(m_bridge.Lines(), ElementsAre("event_init_finish:init_finish", "event_init_finish:init_finish"));
 }
 
 TEST_F(PluginInit, OrientationFollowsInitAndOnlyTheNamedPluginIsTouched)
@@ -95,7 +87,7 @@ TEST_F(PluginInit, UnknownIdsAreSkipped)
     EXPECT_TRUE(Manager()->GetPlugin("zol_android_xiaomi")->m_bInited);
     // The list is never complete, yet a call for its last entry reports the manager initialised.
     InitPlugin("zol_android_xiaomi");
-    EXPECT_THAT(m_bridge.events, ElementsAre("event_init_finish:init_finish"));
+    EXPECT_THAT(m_bridge.Lines(), ElementsAre("event_init_finish:init_finish"));
     EXPECT_FALSE(Core()->IsInited());
 }
 

@@ -21,6 +21,14 @@ public:
         m_vecEvents.emplace_back(event, data);
     }
 
+    // Each event as "<event>:<data>".
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& [event, data] : m_vecEvents) lines.push_back(event + ":" + data);
+        return lines;
+    }
+
     std::vector<std::pair<std::string, std::string>> m_vecEvents;
 };
 

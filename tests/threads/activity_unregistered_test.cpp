@@ -54,9 +54,9 @@ protected:
         Jvm::EnvUnregistered();
         CoreFixture::SetUp();
         OrderUrls().clear();
-        QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", "c", kXiaoMi, &m_bridge,
-                                RecordOrder, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                kDeviceOrientationFirst);
+        qrvtest::ProxyBoot boot = qrvtest::ProxyBoot().Bridge(&m_bridge).Orientation(kDeviceOrientationFirst);
+        boot.getStringSync = RecordOrder;
+        qrvtest::BootProxy("c", kXiaoMi, boot);
         m_init.AddParam("PluginName", kXiaoMi);
         m_init.AddParam("xiaomi_app_key", "k");
         m_init.AddParam("xiaomi_app_id", "i");
@@ -65,7 +65,7 @@ protected:
     int InitFinishEvents() const
     {
         int count = 0;
-        for (const auto& e : m_bridge.m_events) count += e.event == kEventInitFinish;
+        for (const auto& e : m_bridge.m_vecEvents) count += e.first == kEventInitFinish;
         return count;
     }
 

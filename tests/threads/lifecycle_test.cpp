@@ -73,9 +73,10 @@ protected:
 
     void Init(const std::string& plugins, GetStringSyncFunc transfer = nullptr, ShowTextFunc notify = nullptr)
     {
-        QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", "c", plugins, &m_bridge2,
-                                transfer, nullptr, nullptr, notify, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                kDeviceOrientationFirst);
+        qrvtest::ProxyBoot boot = qrvtest::ProxyBoot().Bridge(&m_bridge2).Orientation(kDeviceOrientationFirst);
+        boot.getStringSync = transfer;
+        boot.showNotification = notify;
+        qrvtest::BootProxy("c", plugins, boot);
     }
 
     DestroyingBridge m_bridge2;

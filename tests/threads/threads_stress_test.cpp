@@ -16,6 +16,7 @@
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "lua/LuaModuleFixture.h"
 #include "support/GameEvents.h"
+#include "support/ProxyRig.h"
 
 using namespace QRVProxy;
 using qrvtest::NativeCaller;
@@ -126,12 +127,11 @@ bool RecordLogin(const std::string&, const std::string& url, std::string& reply)
     return true;
 }
 
-class ThreadsStress : public qrvtest::CoreFixture {
+class ThreadsStress : public qrvtest::ProxyRig {
 protected:
     void SetUp() override
     {
-        qrvtest::Jvm::Env();
-        CoreFixture::SetUp();
+        ProxyRig::SetUp();
         Record() = GameRecord();
         s_tornRoleNames = 0;
         Register<qrvtest::FullPlugin>("acc")->m_bLogin = true;
@@ -140,16 +140,16 @@ protected:
     void TearDown() override
     {
         QRVProxyUtil::s_strBindAction.clear();
-        CoreFixture::TearDown();
+        ProxyRig::TearDown();
     }
 };
 
 TEST_F(ThreadsStress, ANativeGameKeepsItsStateWhileSdkThreadsCallBack)
 {
     StressBridge bridge;
-    QRVProxyUtil::InitProxy("srv", "push", "app", "", "svc", "d", "m", "x", "1.0", "c", "acc", &bridge, RecordLogin,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            kDeviceOrientationFirst);
+    qrvtest::ProxyBoot boot = qrvtest::ProxyBoot().Bridge(&bridge).Orientation(kDeviceOrientationFirst);
+    boot.getStringSync = RecordLogin;
+    qrvtest::BootProxy("c", "acc", boot);
     std::vector<std::thread> sdks = StartVendorSdks();
     const QRVProxyParams pay = qrvtest::PayParams("6");
     for (int frame = 0; frame < kCallbacksPerThread; ++frame) {
