@@ -5,7 +5,7 @@
 
 namespace QRVProxy {
 
-JavaRecord::JavaRecord(const char* className)
+JavaRecord::JavaRecord(const char* className) : m_pClassName(className)
 {
     jmethodID constructor = nullptr;
     if (QRVProxyJniHelper::getEnv(&m_pEnv))
@@ -43,6 +43,7 @@ jfieldID JavaRecord::FieldId(const char* field, const char* type)
         m_bComplete = false;
         return nullptr;
     }
+    RecordJavaLookup(m_pClassName, field, type, false);
     jfieldID id = m_pEnv->GetFieldID(m_class.get(), field, type);
     if (id == nullptr) {
         m_pEnv->ExceptionClear();

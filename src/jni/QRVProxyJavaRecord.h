@@ -26,6 +26,7 @@ public:
 private:
     jfieldID FieldId(const char* field, const char* type);
 
+    const char* m_pClassName;
     JNIEnv* m_pEnv = nullptr;
     ScopedLocalRef<jclass> m_class;
     ScopedLocalRef<jobject> m_object;
