@@ -71,6 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(back != bytes);
     }
 
+    // A class name: the same units, with dots for the slashes.
+    std::u16string binaryName(bytes.size(), u'\0');
+    binaryName.resize(BinaryClassNameToUtf16(bytes, &binaryName[0]));
+    std::u16string dotted = units;
+    for (char16_t& unit : dotted)
+        if (unit == u'/')
+            unit = u'.';
+    Check(binaryName == dotted);
+
     // UTF-16 in (the same bytes as units): the library always gets valid
     // UTF-8, and well-formed text exactly.
     std::u16string javaText(size / 2, u'\0');

@@ -258,7 +258,6 @@ JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args
                                              const ChannelPayment* payment, const std::string* serial)
 {
     JavaArgList values;
-    values.Reserve(args.size());
     for (const ChannelArg& arg : args) {
         switch (arg.value) {
             case ChannelValue::IntParam: {

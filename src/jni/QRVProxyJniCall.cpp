@@ -13,8 +13,7 @@ namespace JniCallDetail {
 
 namespace {
 
-// Calls of the channel tables have at most 16 arguments.
-constexpr std::size_t kMaxArgs = 32;
+constexpr std::size_t kMaxArgs = JavaArgList::kCapacity;
 
 constexpr std::string_view kStringDescriptor = "Ljava/lang/String;";
 
@@ -42,25 +41,29 @@ std::size_t DescriptorLength(const char* text)
     }
 }
 
-bool ArgMatches(std::string_view descriptor, JavaArg::Type type)
+// Length of the descriptor at text when it fits an argument of type; 0 if
+// it does not. strncmp stops at the signature's end.
+std::size_t MatchingLength(const char* text, JavaArg::Type type)
 {
     switch (type) {
         case JavaArg::Type::String:
         case JavaArg::Type::NullString:
-            return descriptor == kStringDescriptor;
+            return std::strncmp(text, kStringDescriptor.data(), kStringDescriptor.size()) == 0
+                       ? kStringDescriptor.size()
+                       : 0;
         case JavaArg::Type::Int:
-            return descriptor == "I";
+            return text[0] == 'I' ? 1 : 0;
         case JavaArg::Type::Float:
-            return descriptor == "F";
+            return text[0] == 'F' ? 1 : 0;
         case JavaArg::Type::Bool:
-            return descriptor == "Z";
+            return text[0] == 'Z' ? 1 : 0;
         case JavaArg::Type::Object:
-            return descriptor[0] == 'L' || descriptor[0] == '[';
+            return text[0] == 'L' || text[0] == '[' ? DescriptorLength(text) : 0;
     }
-    return false;
+    return 0;
 }
 
-std::string_view ResultDescriptor(Result result)
+const char* ResultDescriptor(Result result)
 {
     switch (result) {
         case Result::Void:
@@ -70,7 +73,7 @@ std::string_view ResultDescriptor(Result result)
         case Result::Int:
             return "I";
         case Result::String:
-            return kStringDescriptor;
+            return kStringDescriptor.data();
     }
     return "";
 }
@@ -81,13 +84,39 @@ bool SignatureMatches(const char* signature, const JavaArg* args, std::size_t co
         return false;
     const char* cursor = signature + 1;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t length = DescriptorLength(cursor);
-        if (length == 0 || !ArgMatches(std::string_view(cursor, length), args[i].type))
+        const std::size_t length = MatchingLength(cursor, args[i].type);
+        if (length == 0)
             return false;
         cursor += length;
     }
-    return cursor[0] == ')' && std::string_view(cursor + 1) == ResultDescriptor(result);
+    return cursor[0] == ')' && std::strcmp(cursor + 1, ResultDescriptor(result)) == 0;
 }
+
+// The Java strings made for one call, deleted when it ends.
+class CallTexts {
+public:
+    explicit CallTexts(JNIEnv* env) : m_pEnv(env) {}
+    ~CallTexts()
+    {
+        for (std::size_t i = 0; i < m_count; ++i) m_pEnv->DeleteLocalRef(m_texts[i]);
+    }
+    CallTexts(const CallTexts&) = delete;
+    CallTexts& operator=(const CallTexts&) = delete;
+
+    // Null when the string could not be made.
+    jstring Add(std::string_view text)
+    {
+        jstring made = QRVProxyJniHelper::string2jstring(m_pEnv, text);
+        if (made != nullptr)
+            m_texts[m_count++] = made;
+        return made;
+    }
+
+private:
+    JNIEnv* m_pEnv;
+    jstring m_texts[kMaxArgs];
+    std::size_t m_count = 0;
+};
 
 }  // namespace
 
@@ -112,14 +141,13 @@ void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result r
     outcome.found = true;
 
     jvalue values[kMaxArgs + 1];
-    ScopedLocalRef<jstring> texts[kMaxArgs];
+    CallTexts texts(env);
     for (std::size_t i = 0; i < count; ++i) {
         switch (args[i].type) {
             case JavaArg::Type::String:
-                texts[i].reset(env, QRVProxyJniHelper::string2jstring(env, args[i].text));
-                if (!texts[i])
+                values[i].l = texts.Add(args[i].text);
+                if (values[i].l == nullptr)
                     return;
-                values[i].l = texts[i].get();
                 break;
             case JavaArg::Type::NullString:
                 values[i].l = nullptr;

@@ -17,7 +17,7 @@
 #include <jni.h>
 
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -69,23 +69,39 @@ private:
     }
 };
 
-// The arguments of a table-driven call. Texts the caller made for the call
-// are handed over and live as long as the list; the others are referred to.
+// The arguments of a table-driven call, held in place: a call allocates
+// nothing unless it makes texts of its own. Texts the caller made for the
+// call are handed over and live as long as the list; the others are
+// referred to.
 class JavaArgList {
 public:
-    void Reserve(std::size_t count) { m_args.reserve(count); }
-    void Add(const JavaArg& arg) { m_args.push_back(arg); }
+    // More than the longest row of any channel table.
+    static constexpr std::size_t kCapacity = 32;
+
+    JavaArgList() = default;
+    JavaArgList(JavaArgList&&) = default;  // the owned texts' nodes move, their bytes stay
+    JavaArgList(const JavaArgList&) = delete;
+    JavaArgList& operator=(const JavaArgList&) = delete;
+
+    // Past the capacity, only the count grows: the call refuses the list.
+    void Add(const JavaArg& arg)
+    {
+        if (m_count < kCapacity)
+            m_args[m_count] = arg;
+        ++m_count;
+    }
     void AddOwnedText(std::string text)
     {
-        m_texts.push_back(std::move(text));
-        m_args.push_back(JavaArg::Text(m_texts.back()));
+        m_texts.push_front(std::move(text));
+        Add(JavaArg::Text(m_texts.front()));
     }
-    const JavaArg* Data() const { return m_args.data(); }
-    std::size_t Size() const { return m_args.size(); }
+    const JavaArg* Data() const { return m_args; }
+    std::size_t Size() const { return m_count; }
 
 private:
-    std::vector<JavaArg> m_args;
-    std::deque<std::string> m_texts;  // stable addresses as it grows
+    JavaArg m_args[kCapacity];
+    std::size_t m_count = 0;
+    std::forward_list<std::string> m_texts;  // stable addresses as it grows
 };
 
 namespace JniCallDetail {

@@ -160,14 +160,10 @@ jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
     if (env == nullptr && !getEnv(&env))
         return nullptr;
 
-    // loadClass takes binary names: dots, not slashes, changed in the
-    // converted text rather than in a copy of the name.
+    // Converted straight into the binary name, without a copy of the name.
     const std::string_view name(className);
     Utf16Buffer buffer(name.size());
-    const std::size_t count = Utf8ToUtf16(name, buffer.Units());
-    for (std::size_t i = 0; i < count; ++i)
-        if (buffer.Units()[i] == u'/')
-            buffer.Units()[i] = u'.';
+    const std::size_t count = BinaryClassNameToUtf16(name, buffer.Units());
     jstring jName = NewJavaString(env, buffer.Chars(), count);
     if (jName == nullptr)
         return nullptr;

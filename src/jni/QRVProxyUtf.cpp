@@ -1,5 +1,8 @@
 #include "jni/QRVProxyUtf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace QRVProxy {
 
 namespace {
@@ -11,21 +14,58 @@ bool IsTrail(unsigned char byte, unsigned char low = 0x80, unsigned char high = 
     return byte >= low && byte <= high;
 }
 
-}  // namespace
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-std::size_t Utf8ToUtf16(std::string_view text, char16_t* out)
+bool EightAscii(const unsigned char* bytes)
+{
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes, sizeof(eight));
+    return (eight & kHighBits) == 0;
+}
+
+// Vector types of GCC and Clang: eight ASCII bytes widen to their eight
+// units in one step on every target.
+typedef unsigned char EightBytes __attribute__((vector_size(8)));
+typedef std::uint16_t EightUnits __attribute__((vector_size(16)));
+typedef std::int16_t EightFlags __attribute__((vector_size(16)));
+
+// A '/' byte is never part of a longer sequence, so replacing it before
+// decoding gives the same text as replacing U+002F after.
+template <bool kSlashesToDots>
+void WidenEight(const unsigned char* bytes, char16_t* out)
+{
+    EightBytes in;
+    std::memcpy(&in, bytes, sizeof(in));
+    EightUnits units = __builtin_convertvector(in, EightUnits);
+    if constexpr (kSlashesToDots)
+        units += reinterpret_cast<EightUnits>(EightFlags(units == '/'));  // a match is -1, and '/' - 1 is '.'
+    std::memcpy(out, &units, sizeof(units));
+}
+
+template <bool kSlashesToDots>
+char16_t AsciiUnit(unsigned char byte)
+{
+    if constexpr (kSlashesToDots)
+        return byte == '/' ? u'.' : byte;
+    else
+        return byte;
+}
+
+template <bool kSlashesToDots>
+std::size_t Convert(std::string_view text, char16_t* out)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t written = 0;
     std::size_t i = 0;
     while (i < size) {
+        // Most texts are ASCII, whose bytes are their units.
+        for (; size - i >= 8 && EightAscii(bytes + i); i += 8, written += 8)
+            WidenEight<kSlashesToDots>(bytes + i, out + written);
+        for (; i < size && bytes[i] < 0x80; ++i) out[written++] = AsciiUnit<kSlashesToDots>(bytes[i]);
+        if (i == size)
+            break;
         const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            out[written++] = lead;
-            ++i;
-            continue;
-        }
         // Length and the range of the second byte for each valid lead byte;
         // the narrower ranges exclude overlong forms and values above
         // U+10FFFF. An encoded surrogate is read whole, then replaced.
@@ -70,6 +110,18 @@ std::size_t Utf8ToUtf16(std::string_view text, char16_t* out)
         }
     }
     return written;
+}
+
+}  // namespace
+
+std::size_t Utf8ToUtf16(std::string_view text, char16_t* out)
+{
+    return Convert<false>(text, out);
+}
+
+std::size_t BinaryClassNameToUtf16(std::string_view className, char16_t* out)
+{
+    return Convert<true>(className, out);
 }
 
 void AppendUtf16AsUtf8(const char16_t* units, std::size_t count, std::string& out)

@@ -16,6 +16,10 @@ namespace QRVProxy {
 // sequence that breaks off, one for each encoded surrogate.
 std::size_t Utf8ToUtf16(std::string_view text, char16_t* out);
 
+// The same for a class name as ClassLoader.loadClass takes it: the
+// slashes of "a/b/C" become the dots of "a.b.C".
+std::size_t BinaryClassNameToUtf16(std::string_view className, char16_t* out);
+
 // Appends the UTF-8 bytes of units to out: a surrogate pair becomes one
 // 4-byte sequence, a lone surrogate U+FFFD, U+0000 a zero byte.
 void AppendUtf16AsUtf8(const char16_t* units, std::size_t count, std::string& out);

@@ -1,7 +1,9 @@
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <type_traits>
 
 namespace QRVProxy {
 
@@ -18,6 +20,17 @@ bool ReadCheckedNumber(const std::string& text, Number& value)
     if (begin != end && *begin == '+')
         ++begin;
     Number read{};
+    if constexpr (std::is_same_v<Number, float>) {
+        // Prices are mostly a few digits: a whole number below 10^7 is exact
+        // in a float, as from_chars reads it, without its general reader.
+        const std::size_t length = static_cast<std::size_t>(end - begin);
+        if (length > 0 && length <= 7 && std::all_of(begin, end, [](char c) { return c >= '0' && c <= '9'; })) {
+            int whole = 0;
+            for (const char* p = begin; p != end; ++p) whole = whole * 10 + (*p - '0');
+            value = static_cast<float>(whole);
+            return true;
+        }
+    }
     const std::from_chars_result result = std::from_chars(begin, end, read);
     if (result.ec != std::errc())
         return false;

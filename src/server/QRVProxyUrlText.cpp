@@ -24,14 +24,13 @@ bool IsAlpha(char c)
 
 void AppendUrlEncoded(std::string& out, const std::string& text)
 {
-    out.reserve(out.size() + text.size());
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end) {
         // Unreserved runs go in at once.
         const char* run = p;
         while (run != end && IsUnreserved(static_cast<unsigned char>(*run))) ++run;
-        out.append(p, run);
+        out.append(p, static_cast<std::size_t>(run - p));
         if (run == end)
             break;
         const unsigned char c = static_cast<unsigned char>(*run);
@@ -45,18 +44,18 @@ void AppendUrlEncoded(std::string& out, const std::string& text)
     }
 }
 
-void AppendUrlParam(std::string& out, const char* name, const std::string& value)
+void AppendUrlParam(std::string& out, std::string_view name, const std::string& value)
 {
     out += name;
     AppendUrlEncoded(out, value);
 }
 
-void AppendUrlParam(std::string& out, const char* name, int value)
+void AppendUrlParam(std::string& out, std::string_view name, int value)
 {
     out += name;
     char digits[16];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), value);
-    out.append(digits, end.ptr);
+    out.append(digits, static_cast<std::size_t>(end.ptr - digits));
 }
 
 bool HasUrlScheme(const std::string& address)

@@ -11,6 +11,7 @@ namespace QRVProxy {
 std::string QRVProxyUtil::UrlEncode(const std::string& text)
 {
     std::string out;
+    out.reserve(text.size());
     AppendUrlEncoded(out, text);
     return out;
 }
