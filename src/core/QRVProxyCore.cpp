@@ -115,6 +115,9 @@ void QRVProxyCore::SetPluginList(const std::string& pluginList)
     m_vecPlugins.clear();
     QRVProxyStringUtil::Parse2Tokens(pluginList, ",", m_vecPlugins);
     m_nPluginListRevision = ++s_nRevisions;
+    m_vecPluginLines.clear();
+    m_vecPluginLines.reserve(m_vecPlugins.size());
+    for (const std::string& id : m_vecPlugins) m_vecPluginLines.push_back({"strPlugin = " + id, "plugin " + id});
 }
 
 bool QRVProxyCore::IsInited()
@@ -126,7 +129,7 @@ bool QRVProxyCore::IsInited()
     const std::vector<CQRVProxyPlugin* const*>& listed = CQRVProxyPluginManager::Instance()->ListedPlugins();
     for (std::size_t i = 0; i < m_vecPlugins.size(); ++i) {
         CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : nullptr;
-        Log("plugin ", m_vecPlugins[i]);
+        Log(m_vecPluginLines[i].check);
         if (plugin == nullptr) {
             Log("plugin is null");
             return false;
@@ -294,11 +297,6 @@ void QRVProxyCore::HandleGameLogin(const std::string& text)
 {
     if (m_pfnHandleGameLogin != nullptr)
         m_pfnHandleGameLogin(text);
-}
-
-void QRVProxyCore::Log(const std::string& text)
-{
-    AndroidLog(text);
 }
 
 }  // namespace QRVProxy

@@ -69,7 +69,7 @@ public:
     void WriteValue(const std::string& key, const std::string& value);
     std::string ReadValue(const std::string& key);
     void HandleGameLogin(const std::string& text);
-    void Log(const std::string& text);
+    void Log(const std::string& text) { AndroidLog(text); }
     void Log(const char* text) { AndroidLog(text); }
     // The line prefix + text, composed without a new string.
     void Log(std::string_view prefix, const std::string& text) { AndroidLog(prefix, text); }
@@ -94,6 +94,13 @@ public:
     std::string m_strServerName;
     std::vector<std::string> m_vecPlugins;
     unsigned m_nPluginListRevision = 0;  // changes with every SetPluginList, in any core
+    // The lines plugin initialisation writes for each listed id on every
+    // call, made once per list: "strPlugin = <id>" and "plugin <id>".
+    struct ListedIdLines {
+        std::string walk;
+        std::string check;
+    };
+    std::vector<ListedIdLines> m_vecPluginLines;
     QRVProxyGameProxyBridge* m_pBridge = nullptr;  // never deleted here
     std::string m_strServerAddr;
     std::string m_strPushAddr;

@@ -215,6 +215,9 @@ jmethodID LookUpJavaMember(JNIEnv* env, const JavaMember& member, ScopedLocalRef
 
 bool ClearJavaException(JNIEnv* env, const char* className, const char* methodName)
 {
+    // The check makes no reference, the usual case after a call.
+    if (!env->ExceptionCheck())
+        return false;
     ScopedLocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
     if (!thrown)
         return false;

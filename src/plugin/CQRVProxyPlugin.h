@@ -16,7 +16,7 @@ public:
     void Init(const QRVProxyParams& params) override;
     void SetDebugMode(bool on) override;
     bool GetDebugMode() override;
-    const char* GetPluginName() override;
+    const char* GetPluginName() final;  // m_strPluginName, which initialisation compares
     using IQRVProxyPluginProtocol::SetPluginName;
 
     virtual ~CQRVProxyPlugin();

@@ -1,7 +1,5 @@
 // Plugin initialisation as the game drives it: one InitPlugins call per
 // listed plugin, each naming its plugin with "PluginName".
-#include <cstring>
-
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyGameThread.h"
 #include "core/QRVProxyLog.h"
@@ -53,11 +51,16 @@ void WarnOfMissingKeys(const std::string& channel, const std::vector<std::string
                               "\" was read but not passed to InitPlugins");
 }
 
-// Whether the C string equals name, which holds no NUL; compared without
-// measuring the C string first, as the walk compares every listed plugin.
-bool IsNamed(const char* pluginName, const std::string& name)
+// Whether the plugin's name, read as the C string GetPluginName gives,
+// equals name, which holds no NUL. The walk compares every listed plugin;
+// the sizes decide most pairs.
+bool IsNamed(const std::string& pluginName, const std::string& name)
 {
-    return std::strncmp(pluginName, name.c_str(), name.size()) == 0 && pluginName[name.size()] == '\0';
+    if (pluginName.size() < name.size())
+        return false;
+    if (pluginName.size() > name.size() && pluginName[name.size()] != '\0')
+        return false;
+    return pluginName.compare(0, name.size(), name) == 0;
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
     const std::vector<CQRVProxyPlugin* const*>& listed = manager->ListedPlugins();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& id = list[i];
-        core->Log("strPlugin = ", id);
+        core->Log(core->m_vecPluginLines[i].walk);
         // An id first registered during this walk is not listed yet.
         CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : manager->GetPlugin(id);
         if (plugin == nullptr) {
@@ -103,8 +106,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
             if (plugin == nullptr)
                 continue;
         }
-        const char* pluginName = plugin->GetPluginName();
-        if (pluginName == nullptr || !nameIsText || !IsNamed(pluginName, name))
+        if (!nameIsText || !IsNamed(plugin->m_strPluginName, name))
             continue;
         core->Log("Init plugin", name);
         const JavaCallChannel channel(name);

@@ -26,14 +26,14 @@ bool HasPaymentPlugin()
 
 const std::string kNoChannel;
 
-// The "createOrder.do" request and its reply, once a payment plugin is known.
+// The "createOrder.do" request and its reply, once a payment plugin is
+// known; row is FindOrderRow(channel).
 std::string CreateOrder(QRVProxyCore& core, const OrderProduct& product, float priceYuanbao, const std::string& ext,
-                        const std::string& channel)
+                        const std::string& channel, const OrderRow* row)
 {
     // An order that Java could not take would wait on the server for ever.
     if (!QRVProxyJniHelper::CanReachJava())
         return std::string();
-    const OrderRow* row = FindOrderRow(channel);
     std::string url;
     url.reserve(320 + ext.size());
     AppendGameServerUrl(url, core, "createOrder.do?");
@@ -73,10 +73,9 @@ std::string CreateOrder(QRVProxyCore& core, const OrderProduct& product, float p
     return std::string();
 }
 
-// The key's row, when it orders of itself.
-const OrderRow* OrderingRow(const std::string& channelKey)
+// The row, when its key orders of itself.
+const OrderRow* OrderingRow(const OrderRow* row)
 {
-    const OrderRow* row = FindOrderRow(channelKey);
     return row != nullptr && row->ext != nullptr ? row : nullptr;
 }
 
@@ -92,14 +91,16 @@ std::string QRVProxyUtil::QueryProductOrder(float priceRmb, float priceYuanbao, 
     // GetQueryProductOrder's steps, without asking for the payment plugin again.
     QRVProxyCore* core = Core();
     std::string serial;
-    if (const OrderRow* row = OrderingRow(channelKey)) {
+    const OrderRow* keyRow = FindOrderRow(channelKey);
+    if (const OrderRow* row = OrderingRow(keyRow)) {
         const OrderProduct product{priceRmb, productId, quantity, productName};
         const std::string ext = row->ext(product);
         const std::string& channel = row->passesChannel ? row->key : kNoChannel;
         core->Log("xmwan start query name : ", channel);
-        serial = CreateOrder(*core, product, priceYuanbao, ext, channel);
+        serial = CreateOrder(*core, product, priceYuanbao, ext, channel,
+                             row->passesChannel ? row : FindOrderRow(kNoChannel));
     }
-    core->Log("QueryProductOrder = ", OrderSerialForLog(FindOrderRow(channelKey), serial));
+    core->Log("QueryProductOrder = ", OrderSerialForLog(keyRow, serial));
     return serial;
 }
 
@@ -108,7 +109,7 @@ std::string QRVProxyUtil::GetQueryProductOrder(float priceRmb, float priceYuanba
                                                const std::string& channelKey)
 {
     LibraryCall call;
-    const OrderRow* row = OrderingRow(channelKey);
+    const OrderRow* row = OrderingRow(FindOrderRow(channelKey));
     if (row == nullptr)
         return std::string();
     const std::string ext = row->ext({priceRmb, productId, quantity, productName});
@@ -125,7 +126,8 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
     core->Log("xmwan start query name : ", channel);
     if (!HasPaymentPlugin())
         return std::string();
-    return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext, channel);
+    return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext, channel,
+                       FindOrderRow(channel));
 }
 
 std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string& country)
