@@ -307,18 +307,17 @@ const std::string& CQRVProxyChannelDelegate::Text(ChannelValue value, const char
                                                   const ChannelPayment* payment, const std::string* serial)
 {
     static const std::string kNone;
-    const QRVProxyCore* core = Core();
     switch (value) {
         case ChannelValue::Param: return params != nullptr ? params->GetParamRef(key) : kNone;
         case ChannelValue::ProductId: return payment != nullptr ? payment->productId : kNone;
         case ChannelValue::ProductName: return payment != nullptr ? payment->productName : kNone;
         case ChannelValue::OrderSerial: return serial != nullptr ? *serial : kNone;
-        case ChannelValue::ServerID: return core->m_strServerID;
-        case ChannelValue::ServerName: return core->m_strServerName;
-        case ChannelValue::RoleID: return core->m_strRoleID;
-        case ChannelValue::RoleName: return core->m_strRoleName;
-        case ChannelValue::RoleLevel: return core->m_strRoleLevel;
-        case ChannelValue::Passport: return core->m_strPassport;
+        case ChannelValue::ServerID: return Core()->m_strServerID;
+        case ChannelValue::ServerName: return Core()->m_strServerName;
+        case ChannelValue::RoleID: return Core()->m_strRoleID;
+        case ChannelValue::RoleName: return Core()->m_strRoleName;
+        case ChannelValue::RoleLevel: return Core()->m_strRoleLevel;
+        case ChannelValue::Passport: return Core()->m_strPassport;
         case ChannelValue::LoginWord: return m_pPlugin != nullptr ? m_pPlugin->m_strWord : kNone;
         case ChannelValue::NotifyUrl: return m_pPlugin != nullptr ? m_pPlugin->m_strNotifyUrl : kNone;
         default: return kNone;

@@ -87,7 +87,7 @@ public:
     void Add(const JavaArg& arg)
     {
         if (m_count < kCapacity)
-            m_args[m_count] = arg;
+            m_slots.args[m_count] = arg;
         ++m_count;
     }
     void AddOwnedText(std::string text)
@@ -95,11 +95,15 @@ public:
         m_texts.push_front(std::move(text));
         Add(JavaArg::Text(m_texts.front()));
     }
-    const JavaArg* Data() const { return m_args; }
+    const JavaArg* Data() const { return m_slots.args; }
     std::size_t Size() const { return m_count; }
 
 private:
-    JavaArg m_args[kCapacity];
+    // Left unset until added: a table call makes its list every time.
+    union Slots {
+        Slots() {}
+        JavaArg args[kCapacity];
+    } m_slots;
     std::size_t m_count = 0;
     std::forward_list<std::string> m_texts;  // stable addresses as it grows
 };
