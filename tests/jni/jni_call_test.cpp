@@ -229,6 +229,16 @@ TEST_F(JniCall, ASignatureThatDoesNotFitTheArgumentsSkipsTheCall)
         {"void result of bool", [] { CallStaticJava(kSample, "IsLogin", "()Z"); }},
         {"malformed", [] { CallStaticJava(kSample, "SetDeviceOrientation", "I)V", 1); }},
         {"unterminated class", [] { CallStaticJava(kSample, "FinishTransaction", "(Ljava/lang/String)V", "o"); }},
+        {"a list beyond its capacity",
+         [] {
+             JavaArgList args;
+             std::string signature = "(";
+             for (std::size_t i = 0; i <= JavaArgList::kCapacity; ++i) {
+                 args.Add(JavaArg::Text("t"));
+                 signature += "Ljava/lang/String;";
+             }
+             CallStaticJavaList(kSample, "Wide", (signature + ")V").c_str(), args);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

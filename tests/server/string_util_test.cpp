@@ -74,6 +74,9 @@ TEST(StringUtil, ParseString2FloatLeavesValueOnFailure)
     } cases[] = {
         {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {"1.2.3", true, 1.2f}, {"", true, 2.5f},
         {"x", false, 2.5f},  {"3.", false, 2.5f},
+        // whole prices, up to seven digits and beyond
+        {"6", true, 6.0f},   {"+60", true, 60.0f},    {"0000001", true, 1.0f}, {"9999999", true, 9999999.0f},
+        {"16777217", true, 16777216.0f}, {"-5", true, -5.0f},
     };
     for (const auto& c : cases) {
         float value = 2.5f;
