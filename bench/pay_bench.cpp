@@ -12,10 +12,12 @@
 #include <jni.h>
 #include <lua.hpp>
 
+#include <charconv>
 #include <memory>
 #include <string>
 
 #include "BenchJvm.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyLuaEntry.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
@@ -144,8 +146,18 @@ void AppendEncoded(std::string& out, const char* name, const char* value)
     }
 }
 
+// Reads the five values the game passes, as any integration must; the texts
+// go into the URL as the game gave them, the price is read as a number once.
 void HandWritten()
 {
+    const std::string& priceRmb = g_pay.GetParamRef(kParamIapProductPriceRmb);
+    const std::string& priceYuanbao = g_pay.GetParamRef(kParamIapProductPriceYuanbao);
+    const std::string& productId = g_pay.GetParamRef(kParamIapProductId);
+    const std::string& quantity = g_pay.GetParamRef(kParamIapProductQuantity);
+    const std::string& productName = g_pay.GetParamRef(kParamIapProductName);
+    int price = 0;
+    std::from_chars(priceRmb.data(), priceRmb.data() + priceRmb.size(), price);
+
     std::string url;
     url.reserve(256);
     url += "http://127.0.0.1/game/api/createOrder.do?";
@@ -154,10 +166,10 @@ void HandWritten()
     AppendEncoded(url, "&rolename=", "Hero");
     AppendEncoded(url, "&passport=", "");
     AppendEncoded(url, "&channel=", "zol_android_xiaomi");
-    AppendEncoded(url, "&cash=", "6");
-    AppendEncoded(url, "&money=", "60");
-    AppendEncoded(url, "&item=", "gem");
-    AppendEncoded(url, "&itemnum=", "1");
+    AppendEncoded(url, "&cash=", priceRmb.c_str());
+    AppendEncoded(url, "&money=", priceYuanbao.c_str());
+    AppendEncoded(url, "&item=", productId.c_str());
+    AppendEncoded(url, "&itemnum=", quantity.c_str());
     AppendEncoded(url, "&device=", "d");
     AppendEncoded(url, "&mac=", "m");
     AppendEncoded(url, "&model=", "x");
@@ -174,8 +186,8 @@ void HandWritten()
     if (!code.isString() || code.asString() != "0" || !obj.isString())
         return;
     const std::string serial = obj.asString();
-    const char* const texts[] = {"gem", "Gems", "7", "r-1", "Hero", serial.c_str()};
-    CallPay(texts, 6);
+    const char* const texts[] = {productId.c_str(), productName.c_str(), "7", "r-1", "Hero", serial.c_str()};
+    CallPay(texts, price);
 }
 
 void BM_PayAgainstTheFloors(benchmark::State& state)

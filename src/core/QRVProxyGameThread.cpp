@@ -79,15 +79,15 @@ void QRVProxyGameThread::RunPending()
         work();
 }
 
-QRVProxyGameThread::Call::Call()
+QRVProxyGameThread::Call::Call() : m_depth(t_depth)
 {
-    if (++t_depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
+    if (++m_depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
         RunPending();
 }
 
 QRVProxyGameThread::Call::~Call()
 {
-    if (t_depth == 1) {
+    if (m_depth == 1) {
         // Still counted as inside: what the destruction calls stays synchronous.
         while (s_deferred != nullptr) {
             void (*destroy)() = s_deferred;
@@ -96,7 +96,7 @@ QRVProxyGameThread::Call::~Call()
         }
         QRVProxyCore::ShareValues();
     }
-    --t_depth;
+    --m_depth;
 }
 
 }  // namespace QRVProxy

@@ -48,6 +48,10 @@ public:
         ~Call();
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
+
+    private:
+        // This thread's nesting depth, looked up once per entry.
+        int& m_depth;
     };
 
 private:
