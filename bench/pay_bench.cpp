@@ -113,10 +113,23 @@ void CallPay(const char* const (&texts)[6], int price)
     jstring name = g_env->NewStringUTF(kMediatorName);
     auto cls = static_cast<jclass>(g_env->CallObjectMethod(g_loader, g_loadClass, name));
     g_env->DeleteLocalRef(name);
+    // A failed lookup or a throwing call leaves an exception that must be
+    // cleared before the next JNI call.
+    if (cls == nullptr) {
+        g_env->ExceptionClear();
+        return;
+    }
     jmethodID method = g_env->GetStaticMethodID(cls, "SendPayForProductMessageToHandler", kPaySignature);
+    if (method == nullptr) {
+        g_env->ExceptionClear();
+        g_env->DeleteLocalRef(cls);
+        return;
+    }
     jstring args[6];
     for (int i = 0; i < 6; ++i) args[i] = g_env->NewStringUTF(texts[i]);
     g_env->CallStaticVoidMethod(cls, method, args[0], args[1], args[2], args[3], args[4], price, args[5]);
+    if (g_env->ExceptionCheck())
+        g_env->ExceptionClear();
     for (jstring arg : args) g_env->DeleteLocalRef(arg);
     g_env->DeleteLocalRef(cls);
 }

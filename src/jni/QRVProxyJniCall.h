@@ -86,8 +86,14 @@ public:
     // Past the capacity, only the count grows: the call refuses the list.
     void Add(const JavaArg& arg)
     {
-        if (m_count < kCapacity)
-            m_slots.args[m_count] = arg;
+        // Member by member: a whole copy of a just-built argument reads
+        // wider than it was written and stalls the store forwarding.
+        if (m_count < kCapacity) {
+            JavaArg& slot = m_slots.args[m_count];
+            slot.type = arg.type;
+            slot.text = arg.text;
+            slot.value = arg.value;
+        }
         ++m_count;
     }
     void AddOwnedText(std::string text)
