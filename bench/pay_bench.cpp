@@ -1,7 +1,8 @@
 // One "event_pay" of XiaoMi through the bridge down to the Java call, paired
-// with two floors: the same work written by hand (the createOrder.do URL with
-// the same percent-encoded values, the same JsonCpp parse, class lookup,
-// method lookup and call) and the JNI calls alone. Every side looks the class
+// with two floors: the same work written by hand (the five values read from
+// the game's parameters, the createOrder.do URL with the same percent-encoded
+// values, the same JsonCpp parse, class lookup, method lookup, call and
+// exception check) and the JNI calls alone. Every side looks the class
 // and method up afresh on each call, as the library does. Then the same
 // event raised from Lua, paired with the native facade call. Last, the pay
 // paired with one empty library entry and exit on the game thread: the work
