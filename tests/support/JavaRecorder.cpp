@@ -28,10 +28,7 @@ std::string ToString(JNIEnv* env, jobject value)
 {
     if (value == nullptr)
         return "null";
-    const char* chars = env->GetStringUTFChars(static_cast<jstring>(value), nullptr);
-    std::string text(chars);
-    env->ReleaseStringUTFChars(static_cast<jstring>(value), chars);
-    return text;
+    return Jvm::Text(env, static_cast<jstring>(value));
 }
 
 // Calls a setter as (String cls, String method, value).

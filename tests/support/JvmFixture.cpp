@@ -147,6 +147,14 @@ jclass Jvm::FindClass(const char* name)
     return cls;
 }
 
+std::string Jvm::Text(JNIEnv* env, jstring value)
+{
+    const char* chars = env->GetStringUTFChars(value, nullptr);
+    std::string text(chars);
+    env->ReleaseStringUTFChars(value, chars);
+    return text;
+}
+
 std::string Jvm::ThreadName()
 {
     JNIEnv* env = CurrentEnv();
@@ -156,9 +164,7 @@ std::string Jvm::ThreadName()
     auto name = static_cast<jstring>(
         env->CallStaticObjectMethod(threads, RequireStatic(env, threads, "currentName", "()Ljava/lang/String;")));
     ExpectNoPendingException(env);
-    const char* chars = env->GetStringUTFChars(name, nullptr);
-    std::string result(chars);
-    env->ReleaseStringUTFChars(name, chars);
+    std::string result = Text(env, name);
     env->DeleteLocalRef(name);
     env->DeleteLocalRef(threads);
     return result;

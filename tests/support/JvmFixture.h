@@ -37,6 +37,10 @@ public:
     // helper. Local reference.
     static jclass FindClass(const char* name);
 
+    // The text of a non-null Java string as JNI's own reader gives it, read
+    // apart from the library's conversion; the reference stays the caller's.
+    static std::string Text(JNIEnv* env, jstring value);
+
     // Java's name of the calling thread, which must be attached.
     static std::string ThreadName();
     static bool ThreadAlive(const std::string& name);

@@ -49,9 +49,7 @@ public:
         ExpectNoException();
         if (value == nullptr)
             return "<null>";
-        const char* chars = m_pEnv->GetStringUTFChars(value, nullptr);
-        std::string text(chars);
-        m_pEnv->ReleaseStringUTFChars(value, chars);
+        std::string text = Jvm::Text(m_pEnv, value);
         m_pEnv->DeleteLocalRef(value);
         return text;
     }
