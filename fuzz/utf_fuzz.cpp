@@ -80,6 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             unit = u'.';
     Check(binaryName == dotted);
 
+    // The VM's short way for plain ASCII: only when it gives the same units.
+    std::string ascii(size + 1, '\x55');
+    if (CopyPlainAscii(bytes, &ascii[0]))
+        Check(ascii.back() == '\0' && std::u16string(bytes.begin(), bytes.end()) == units &&
+              ascii.compare(0, size, bytes) == 0);
+    else
+        Check(bytes.find('\0') != std::string_view::npos || !utf8::is_valid(bytes.begin(), bytes.end()) ||
+              units.size() < size);
+    std::string asciiName(size + 1, '\x55');
+    if (CopyPlainAsciiClassName(bytes, &asciiName[0]))
+        Check(asciiName.back() == '\0' && std::u16string(asciiName.begin(), asciiName.end() - 1) == dotted);
+
     // UTF-16 in (the same bytes as units): the library always gets valid
     // UTF-8, and well-formed text exactly.
     std::u16string javaText(size / 2, u'\0');

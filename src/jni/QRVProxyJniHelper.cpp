@@ -60,12 +60,29 @@ private:
     char16_t* m_pUnits;
 };
 
-jstring NewJavaString(JNIEnv* env, const jchar* chars, std::size_t count)
+jstring Made(JNIEnv* env, jstring result)
 {
-    jstring result = env->NewString(chars, static_cast<jsize>(count));
     if (result == nullptr)
         ClearException(env);
     return result;
+}
+
+// A class name goes to ClassLoader.loadClass as its binary name.
+enum class TextKind { Text, ClassName };
+
+// Short plain ASCII, the usual game text and every class name, is the
+// same in modified UTF-8: the VM takes its bytes with no UTF-16 made here.
+template <TextKind kKind>
+jstring NewJavaText(JNIEnv* env, std::string_view text)
+{
+    char ascii[256];
+    if (text.size() < sizeof(ascii) && (kKind == TextKind::ClassName ? CopyPlainAsciiClassName(text, ascii)
+                                                                      : CopyPlainAscii(text, ascii)))
+        return Made(env, env->NewStringUTF(ascii));
+    Utf16Buffer buffer(text.size());
+    const std::size_t count = kKind == TextKind::ClassName ? BinaryClassNameToUtf16(text, buffer.Units())
+                                                           : Utf8ToUtf16(text, buffer.Units());
+    return Made(env, env->NewString(buffer.Chars(), static_cast<jsize>(count)));
 }
 
 enum class MethodKind { Static, Instance };
@@ -160,11 +177,7 @@ jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
     if (env == nullptr && !getEnv(&env))
         return nullptr;
 
-    // Converted straight into the binary name, without a copy of the name.
-    const std::string_view name(className);
-    Utf16Buffer buffer(name.size());
-    const std::size_t count = BinaryClassNameToUtf16(name, buffer.Units());
-    jstring jName = NewJavaString(env, buffer.Chars(), count);
+    jstring jName = NewJavaText<TextKind::ClassName>(env, className);
     if (jName == nullptr)
         return nullptr;
     jobject loaded = env->CallObjectMethod(classloader, loadclassMethod_methodID, jName);
@@ -234,9 +247,7 @@ std::string QRVProxyJniHelper::jstring2string(jstring str)
 
 jstring QRVProxyJniHelper::string2jstring(JNIEnv* env, std::string_view text)
 {
-    Utf16Buffer buffer(text.size());
-    const std::size_t count = Utf8ToUtf16(text, buffer.Units());
-    return NewJavaString(env, buffer.Chars(), count);
+    return NewJavaText<TextKind::Text>(env, text);
 }
 
 bool QRVProxyJniHelper::setClassLoaderFrom()

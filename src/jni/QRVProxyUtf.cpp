@@ -112,6 +112,42 @@ std::size_t Convert(std::string_view text, char16_t* out)
     return written;
 }
 
+constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kSlashes = 0x2F2F2F2F2F2F2F2FULL;
+
+// For eight ASCII bytes, the high bit of each byte that is not zero: a
+// byte below 0x80 plus 0x7F reaches 0x80 only when it is not zero, and
+// never carries into the next byte.
+std::uint64_t NonZeroBytes(std::uint64_t ascii)
+{
+    return (ascii + kLowSeven) & kHighBits;
+}
+
+template <bool kSlashesToDots>
+bool CopyAscii(std::string_view text, char* out)
+{
+    const char* in = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; left -= 8, in += 8, out += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, in, sizeof(eight));
+        if ((eight & kHighBits) != 0 || NonZeroBytes(eight) != kHighBits)
+            return false;
+        // Each '/' loses one and becomes '.'.
+        if constexpr (kSlashesToDots)
+            eight -= (~NonZeroBytes(eight ^ kSlashes) & kHighBits) >> 7;
+        std::memcpy(out, &eight, sizeof(eight));
+    }
+    for (; left > 0; --left, ++in) {
+        const auto c = static_cast<unsigned char>(*in);
+        if (c == 0 || c >= 0x80)
+            return false;
+        *out++ = static_cast<char>(AsciiUnit<kSlashesToDots>(c));
+    }
+    *out = '\0';
+    return true;
+}
+
 }  // namespace
 
 std::size_t Utf8ToUtf16(std::string_view text, char16_t* out)
@@ -122,6 +158,16 @@ std::size_t Utf8ToUtf16(std::string_view text, char16_t* out)
 std::size_t BinaryClassNameToUtf16(std::string_view className, char16_t* out)
 {
     return Convert<true>(className, out);
+}
+
+bool CopyPlainAscii(std::string_view text, char* out)
+{
+    return CopyAscii<false>(text, out);
+}
+
+bool CopyPlainAsciiClassName(std::string_view className, char* out)
+{
+    return CopyAscii<true>(className, out);
 }
 
 void AppendUtf16AsUtf8(const char16_t* units, std::size_t count, std::string& out)

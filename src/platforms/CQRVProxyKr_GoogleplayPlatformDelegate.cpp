@@ -41,14 +41,14 @@ bool HasMethod(const char* method, const char* signature)
 std::string SupportUrl()
 {
     const QRVProxyCore* core = Core();
-    std::string url;
-    AppendServerAddress(url, core->m_strServerAddr);
-    url += '/';
-    AppendUrlEncoded(url, core->m_strAppName);
-    url += '/';
-    AppendUrlEncoded(url, core->m_strServicePath);
-    url += "/support.do";
-    return url;
+    return UrlWriter(256)
+        .ServerAddress(core->m_strServerAddr)
+        .Text("/")
+        .Encoded(core->m_strAppName)
+        .Text("/")
+        .Encoded(core->m_strServicePath)
+        .Text("/support.do")
+        .Take();
 }
 
 }  // namespace

@@ -14,16 +14,16 @@ const char* const kRegisterConnName = "XG_CONN_NAME";
 // Encoded, so that neither value can add or override a parameter.
 std::string RegisterUrl(const QRVProxyCore& core, const std::string& token)
 {
-    std::string url;
-    AppendServerAddress(url, core.m_strPushAddr);
-    url += "/rest/";
-    url += core.m_strAppName;
-    url += '/';
-    url += core.m_strServicePath;
-    url += "/register.do?";
-    AppendUrlParam(url, "deviceToken=", token);
-    AppendUrlParam(url, "&mac=", core.m_strMac);
-    return url;
+    return UrlWriter(256)
+        .ServerAddress(core.m_strPushAddr)
+        .Text("/rest/")
+        .Text(core.m_strAppName)
+        .Text("/")
+        .Text(core.m_strServicePath)
+        .Text("/register.do?")
+        .Param("deviceToken=", token)
+        .Param("&mac=", core.m_strMac)
+        .Take();
 }
 
 }  // namespace

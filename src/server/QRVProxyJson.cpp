@@ -10,16 +10,21 @@ namespace QRVProxy {
 namespace {
 
 // Building a reader costs more than parsing a short reply; a reader keeps
-// state while it parses, hence one per thread.
-Json::CharReader& Reader(JsonText extent)
+// state while it parses, hence one per thread, made when first needed.
+Json::CharReader& WholeTextReader()
 {
-    thread_local const std::unique_ptr<Json::CharReader> whole = [] {
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
         Json::CharReaderBuilder builder;
         builder["failIfExtra"] = true;
         return std::unique_ptr<Json::CharReader>(builder.newCharReader());
     }();
-    thread_local const std::unique_ptr<Json::CharReader> prefix(Json::CharReaderBuilder().newCharReader());
-    return extent == JsonText::Whole ? *whole : *prefix;
+    return *reader;
+}
+
+Json::CharReader& PrefixReader()
+{
+    thread_local const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    return *reader;
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ bool ParseJson(const char* begin, const char* end, JsonText extent, Json::Value&
 {
     // The reader throws for nesting beyond its limit; no text takes the game down.
     try {
-        return Reader(extent).parse(begin, end, &root, nullptr);
+        return (extent == JsonText::Whole ? WholeTextReader() : PrefixReader()).parse(begin, end, &root, nullptr);
     } catch (const std::exception&) {
         return false;
     }

@@ -27,19 +27,18 @@ bool IsMakerPlatform(const std::string& name)
 std::string LoginUrl(const QRVProxyCore& core, const char* sidPrefix, const std::string& serverId,
                      const std::string& port, const std::string& word)
 {
-    std::string url;
-    url.reserve(256);
-    AppendGameServerUrl(url, core, "login.do?");
-    AppendUrlParam(url, sidPrefix, serverId);
-    AppendUrlParam(url, "&pPort=", port);
-    AppendUrlParam(url, "&pWord=", word);
-    AppendUrlParam(url, "&pDevice=", core.m_strDevice);
-    AppendUrlParam(url, "&pMac=", core.m_strMac);
-    AppendUrlParam(url, "&pModel=", core.m_strModel);
-    AppendUrlParam(url, "&pVer=", core.m_strVersion);
-    AppendUrlParam(url, "&pChannel=", core.m_strChannel);
-    url += "&pExt=";
-    return url;
+    return UrlWriter(256)
+        .GameServer(core, "login.do?")
+        .Param(sidPrefix, serverId)
+        .Param("&pPort=", port)
+        .Param("&pWord=", word)
+        .Param("&pDevice=", core.m_strDevice)
+        .Param("&pMac=", core.m_strMac)
+        .Param("&pModel=", core.m_strModel)
+        .Param("&pVer=", core.m_strVersion)
+        .Param("&pChannel=", core.m_strChannel)
+        .Text("&pExt=")
+        .Take();
 }
 
 }  // namespace

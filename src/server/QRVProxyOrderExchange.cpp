@@ -27,31 +27,31 @@ bool HasPaymentPlugin()
 const std::string kNoChannel;
 
 // The "createOrder.do" request and its reply, once a payment plugin is
-// known; row is FindOrderRow(channel).
+// known; row holds the reply rules of the channel passed on, if any.
 std::string CreateOrder(QRVProxyCore& core, const OrderProduct& product, float priceYuanbao, const std::string& ext,
-                        const std::string& channel, const OrderRow* row)
+                        const OrderRow* row)
 {
     // An order that Java could not take would wait on the server for ever.
     if (!QRVProxyJniHelper::CanReachJava())
         return std::string();
-    std::string url;
-    url.reserve(320 + ext.size());
-    AppendGameServerUrl(url, core, "createOrder.do?");
-    AppendUrlParam(url, "pSID=", core.m_strServerID);
-    AppendUrlParam(url, "&roleid=", core.m_strRoleID);
-    AppendUrlParam(url, "&rolename=", core.m_strRoleName);
-    AppendUrlParam(url, "&passport=", core.m_strPassport);
-    AppendUrlParam(url, "&channel=", core.m_strChannel);
-    AppendUrlParam(url, "&cash=", TruncateToInt(product.priceRmb));
-    AppendUrlParam(url, "&money=", TruncateToInt(priceYuanbao));
-    AppendUrlParam(url, "&item=", product.productId);
+    UrlWriter request(320 + 3 * ext.size());
+    request.GameServer(core, "createOrder.do?")
+        .Param("pSID=", core.m_strServerID)
+        .Param("&roleid=", core.m_strRoleID)
+        .Param("&rolename=", core.m_strRoleName)
+        .Param("&passport=", core.m_strPassport)
+        .Param("&channel=", core.m_strChannel)
+        .Param("&cash=", TruncateToInt(product.priceRmb))
+        .Param("&money=", TruncateToInt(priceYuanbao))
+        .Param("&item=", product.productId);
     if (row != nullptr && row->sendsItemName)
-        AppendUrlParam(url, "&itemname=", product.productName);
-    AppendUrlParam(url, "&itemnum=", product.quantity);
-    AppendUrlParam(url, "&device=", core.m_strDevice);
-    AppendUrlParam(url, "&mac=", core.m_strMac);
-    AppendUrlParam(url, "&model=", core.m_strModel);
-    AppendUrlParam(url, "&ext=", ext);
+        request.Param("&itemname=", product.productName);
+    request.Param("&itemnum=", product.quantity)
+        .Param("&device=", core.m_strDevice)
+        .Param("&mac=", core.m_strMac)
+        .Param("&model=", core.m_strModel)
+        .Param("&ext=", ext);
+    const std::string url = request.Take();
 
     std::string reply;
     core.GetStringSync(kConnOrder, url, reply);
@@ -97,8 +97,7 @@ std::string QRVProxyUtil::QueryProductOrder(float priceRmb, float priceYuanbao, 
         const std::string ext = row->ext(product);
         const std::string& channel = row->passesChannel ? row->key : kNoChannel;
         core->Log("xmwan start query name : ", channel);
-        serial = CreateOrder(*core, product, priceYuanbao, ext, channel,
-                             row->passesChannel ? row : FindOrderRow(kNoChannel));
+        serial = CreateOrder(*core, product, priceYuanbao, ext, row->passesChannel ? row : FindOrderRow(kNoChannel));
     }
     core->Log("QueryProductOrder = ", OrderSerialForLog(keyRow, serial));
     return serial;
@@ -126,8 +125,7 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
     core->Log("xmwan start query name : ", channel);
     if (!HasPaymentPlugin())
         return std::string();
-    return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext, channel,
-                       FindOrderRow(channel));
+    return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext, FindOrderRow(channel));
 }
 
 std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string& country)
@@ -137,23 +135,23 @@ std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string&
     static const QRVProxyStoreTransaction kNoTransaction;
     const QRVProxyStoreTransaction& transaction = core->m_pTransaction ? *core->m_pTransaction : kNoTransaction;
 
-    std::string url;
-    AppendGameServerUrl(url, *core, "imprestIOS.do");
-    std::string body;
-    AppendUrlParam(body, "pSID=", core->m_strServerID);
-    AppendUrlParam(body, "&roleid=", core->m_strRoleID);
-    AppendUrlParam(body, "&rolename=", core->m_strRoleName);
-    AppendUrlParam(body, "&passport=", core->m_strPassport);
-    AppendUrlParam(body, "&channel=", core->m_strChannel);
-    AppendUrlParam(body, "&type=", type);
-    AppendUrlParam(body, "&item=", transaction.strProductIdentifier);
-    AppendUrlParam(body, "&itemnum=", transaction.nQuantity);
-    AppendUrlParam(body, "&otherno=", transaction.strTransactionIdentifier);
-    AppendUrlParam(body, "&receipt=", transaction.strEncodedReceipt);
-    AppendUrlParam(body, "&device=", core->m_strDevice);
-    AppendUrlParam(body, "&mac=", core->m_strMac);
-    AppendUrlParam(body, "&model=", core->m_strModel);
-    AppendUrlParam(body, "&country=", country);
+    const std::string url = UrlWriter(128).GameServer(*core, "imprestIOS.do").Take();
+    const std::string body = UrlWriter(512 + 3 * transaction.strEncodedReceipt.size())
+                                 .Param("pSID=", core->m_strServerID)
+                                 .Param("&roleid=", core->m_strRoleID)
+                                 .Param("&rolename=", core->m_strRoleName)
+                                 .Param("&passport=", core->m_strPassport)
+                                 .Param("&channel=", core->m_strChannel)
+                                 .Param("&type=", type)
+                                 .Param("&item=", transaction.strProductIdentifier)
+                                 .Param("&itemnum=", transaction.nQuantity)
+                                 .Param("&otherno=", transaction.strTransactionIdentifier)
+                                 .Param("&receipt=", transaction.strEncodedReceipt)
+                                 .Param("&device=", core->m_strDevice)
+                                 .Param("&mac=", core->m_strMac)
+                                 .Param("&model=", core->m_strModel)
+                                 .Param("&country=", country)
+                                 .Take();
 
     std::string reply;
     core->GetStringSyncUsePost(kConnOrder, url, body, reply);

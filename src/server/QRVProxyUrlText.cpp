@@ -1,5 +1,6 @@
 #include "server/QRVProxyUrlText.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/QRVProxyCore.h"
@@ -9,55 +10,24 @@ namespace QRVProxy {
 
 namespace {
 
-bool IsUnreserved(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~';
-}
-
 bool IsAlpha(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-}  // namespace
-
-void AppendUrlEncoded(std::string& out, const std::string& text)
-{
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end) {
-        // Unreserved runs go in at once.
-        const char* run = p;
-        while (run != end && IsUnreserved(static_cast<unsigned char>(*run))) ++run;
-        out.append(p, static_cast<std::size_t>(run - p));
-        if (run == end)
-            break;
-        const unsigned char c = static_cast<unsigned char>(*run);
-        if (c == ' ') {
-            out += '+';
-        } else {
-            const char escaped[] = {'%', QRVProxyUtil::ToHex(c >> 4), QRVProxyUtil::ToHex(c & 0x0F)};
-            out.append(escaped, sizeof(escaped));
-        }
-        p = run + 1;
+// The bytes that stand for themselves in an encoded value.
+struct UnreservedBytes {
+    constexpr UnreservedBytes() : is()
+    {
+        for (int c = 0; c < 256; ++c)
+            is[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '_' || c == '.' || c == '~';
     }
-}
+    bool is[256];
+};
+constexpr UnreservedBytes kUnreserved;
 
-void AppendUrlParam(std::string& out, std::string_view name, const std::string& value)
-{
-    out += name;
-    AppendUrlEncoded(out, value);
-}
-
-void AppendUrlParam(std::string& out, std::string_view name, int value)
-{
-    out += name;
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), value);
-    out.append(digits, static_cast<std::size_t>(end.ptr - digits));
-}
-
+// Whether the address starts with its own scheme ("https://host:port").
 bool HasUrlScheme(const std::string& address)
 {
     // scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ), then "://"
@@ -73,22 +43,56 @@ bool HasUrlScheme(const std::string& address)
     return false;
 }
 
-void AppendServerAddress(std::string& out, const std::string& address)
+}  // namespace
+
+UrlWriter& UrlWriter::Encoded(std::string_view text)
 {
-    if (!HasUrlScheme(address))
-        out += "http://";
-    out += address;
+    char* out = Room(3 * text.size());
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (kUnreserved.is[c]) {
+            *out++ = byte;
+        } else if (c == ' ') {
+            *out++ = '+';
+        } else {
+            *out++ = '%';
+            *out++ = QRVProxyUtil::ToHex(c >> 4);
+            *out++ = QRVProxyUtil::ToHex(c & 0x0F);
+        }
+    }
+    m_used = static_cast<std::size_t>(out - m_text.data());
+    return *this;
 }
 
-void AppendGameServerUrl(std::string& out, const QRVProxyCore& core, const char* endpoint)
+UrlWriter& UrlWriter::Param(std::string_view name, int value)
 {
-    AppendServerAddress(out, core.m_strServerAddr);
-    out += '/';
-    out += core.m_strAppName;
-    out += '/';
-    out += core.m_strServicePath;
-    out += '/';
-    out += endpoint;
+    Text(name);
+    char* out = Room(16);
+    m_used = static_cast<std::size_t>(std::to_chars(out, out + 16, value).ptr - m_text.data());
+    return *this;
+}
+
+UrlWriter& UrlWriter::ServerAddress(const std::string& address)
+{
+    if (!HasUrlScheme(address))
+        Text("http://");
+    return Text(address);
+}
+
+UrlWriter& UrlWriter::GameServer(const QRVProxyCore& core, std::string_view endpoint)
+{
+    return ServerAddress(core.m_strServerAddr)
+        .Text("/")
+        .Text(core.m_strAppName)
+        .Text("/")
+        .Text(core.m_strServicePath)
+        .Text("/")
+        .Text(endpoint);
+}
+
+void UrlWriter::Grow(std::size_t size)
+{
+    m_text.resize(std::max(2 * m_text.size(), m_used + size));
 }
 
 }  // namespace QRVProxy

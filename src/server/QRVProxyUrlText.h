@@ -1,7 +1,9 @@
-// Building game-server URLs in place, without intermediate strings.
+// Game-server URLs and form bodies, written straight into one buffer.
 #ifndef QRVPROXY_SERVER_QRVPROXYURLTEXT_H
 #define QRVPROXY_SERVER_QRVPROXYURLTEXT_H
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,23 +11,59 @@ namespace QRVProxy {
 
 class QRVProxyCore;
 
-// Appends text percent-encoded as QRVProxyUtil::UrlEncode gives it. It
-// reserves nothing: a caller building a whole URL reserves once.
-void AppendUrlEncoded(std::string& out, const std::string& text);
+// Builds one text piece by piece. Room for the expected length is made
+// once and each piece is written into it, so a request of a dozen
+// parameters costs no more than its bytes; a piece that does not fit
+// makes more room.
+//
+//   UrlWriter url(256);
+//   url.GameServer(core, "createOrder.do?").Param("pSID=", serverId).Param("&cash=", 6);
+//   const std::string text = url.Take();
+class UrlWriter {
+public:
+    explicit UrlWriter(std::size_t expected) : m_text(expected, '\0') {}
 
-// Appends name, then the value percent-encoded (a number in decimal).
-void AppendUrlParam(std::string& out, std::string_view name, const std::string& value);
-void AppendUrlParam(std::string& out, std::string_view name, int value);
+    // As it is.
+    UrlWriter& Text(std::string_view text)
+    {
+        if (!text.empty()) {
+            std::memcpy(Room(text.size()), text.data(), text.size());
+            m_used += text.size();
+        }
+        return *this;
+    }
+    // Percent-encoded as QRVProxyUtil::UrlEncode gives it.
+    UrlWriter& Encoded(std::string_view text);
+    // The name as it is, then the value encoded.
+    UrlWriter& Param(std::string_view name, std::string_view value) { return Text(name).Encoded(value); }
+    // The name, then the number in decimal.
+    UrlWriter& Param(std::string_view name, int value);
+    // The address as the start of a URL: one with a scheme as given, any
+    // other reached over "http://".
+    UrlWriter& ServerAddress(const std::string& address);
+    // "<server>/<app>/<service>/" + endpoint, from the core's configuration.
+    UrlWriter& GameServer(const QRVProxyCore& core, std::string_view endpoint);
 
-// Whether the address starts with its own scheme ("https://host:port").
-bool HasUrlScheme(const std::string& address);
+    // What was written; the writer is spent.
+    std::string Take()
+    {
+        m_text.resize(m_used);
+        return std::move(m_text);
+    }
 
-// The address as the start of a URL: one with a scheme as given, any other
-// reached over "http://".
-void AppendServerAddress(std::string& out, const std::string& address);
+private:
+    // Where at least size more bytes may be written.
+    char* Room(std::size_t size)
+    {
+        if (m_text.size() - m_used < size)
+            Grow(size);
+        return &m_text[m_used];
+    }
+    void Grow(std::size_t size);
 
-// "<server>/<app>/<service>/" + endpoint, from the core's configuration.
-void AppendGameServerUrl(std::string& out, const QRVProxyCore& core, const char* endpoint);
+    std::string m_text;  // its length is the room made, of which m_used is written
+    std::size_t m_used = 0;
+};
 
 }  // namespace QRVProxy
 

@@ -10,10 +10,7 @@ namespace QRVProxy {
 
 std::string QRVProxyUtil::UrlEncode(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    AppendUrlEncoded(out, text);
-    return out;
+    return UrlWriter(text.size()).Encoded(text).Take();
 }
 
 char QRVProxyUtil::ToHex(unsigned char x)

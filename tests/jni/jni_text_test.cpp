@@ -51,6 +51,8 @@ const BytesCase kBytesCases[] = {
     {"above U+10FFFF", "\xF4\x90\x80\x80"},
     {"invalid leads", "\xF5\xF8\xFE\xFF"},
     {"mixed", "\xE4\xB8\x96\xFF\xF0\x9F\x98\x80\xC2"},
+    {"ASCII range edges", "\x01 ~\x7F"},
+    {"NUL only", std::string(1, '\0')},
 };
 // clang-format on
 
@@ -165,6 +167,21 @@ TEST_F(JniText, LongTextsLeaveTheStackBufferAndStayExact)
     EXPECT_EQ(
         CallStaticJava<std::string>("qrvtest/fixture/Texts", "Echo", "(Ljava/lang/String;)Ljava/lang/String;", valid),
         valid);
+}
+
+TEST_F(JniText, AsciiAtEveryLengthAroundTheShortBufferStaysExact)
+{
+    for (std::size_t length : {254, 255, 256, 257, 600}) {
+        SCOPED_TRACE(length);
+        std::string ascii;
+        for (std::size_t i = 0; i < length; ++i) ascii += static_cast<char>('!' + i % 94);
+        ScopedLocalRef<jbyteArray> bytes = Bytes(ascii);
+        EXPECT_TRUE(CallStaticJava<bool>(kOracle, "IsDecoded", "(Ljava/lang/String;[B)Z", ascii, bytes.get()));
+        // A non-ASCII byte at the very end still turns the whole text.
+        const std::string tail = ascii + "\xC3\xBC";
+        ScopedLocalRef<jbyteArray> tailBytes = Bytes(tail);
+        EXPECT_TRUE(CallStaticJava<bool>(kOracle, "IsDecoded", "(Ljava/lang/String;[B)Z", tail, tailBytes.get()));
+    }
 }
 
 }  // namespace
