@@ -81,10 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(binaryName == dotted);
 
     // The VM's short way for plain ASCII: only when it gives the same units.
-    std::string ascii(size + 1, '\x55');
-    if (CopyPlainAscii(bytes, &ascii[0]))
-        Check(ascii.back() == '\0' && std::u16string(bytes.begin(), bytes.end()) == units &&
-              ascii.compare(0, size, bytes) == 0);
+    if (IsPlainAscii(bytes))
+        Check(std::u16string(bytes.begin(), bytes.end()) == units);
     else
         Check(bytes.find('\0') != std::string_view::npos || !utf8::is_valid(bytes.begin(), bytes.end()) ||
               units.size() < size);

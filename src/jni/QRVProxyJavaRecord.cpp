@@ -18,7 +18,7 @@ JavaRecord::JavaRecord(const char* className) : m_pClassName(className)
     ClearJavaException(m_pEnv, className, "<init>");
 }
 
-void JavaRecord::SetText(const char* field, std::string_view value)
+void JavaRecord::SetText(const char* field, const std::string& value)
 {
     jfieldID id = FieldId(field, "Ljava/lang/String;");
     if (id == nullptr)

@@ -5,7 +5,7 @@
 
 #include <jni.h>
 
-#include <string_view>
+#include <string>
 
 #include "jni/QRVProxyJniRef.h"
 
@@ -17,7 +17,7 @@ class JavaRecord {
 public:
     explicit JavaRecord(const char* className);
 
-    void SetText(const char* field, std::string_view value);
+    void SetText(const char* field, const std::string& value);
     void SetInt(const char* field, int value);
 
     // Valid while the record lives; null unless it and all its fields were made.

@@ -106,7 +106,7 @@ public:
     // Null when the string could not be made.
     jstring Add(std::string_view text)
     {
-        jstring made = QRVProxyJniHelper::string2jstring(m_pEnv, text);
+        jstring made = QRVProxyJniHelper::cstring2jstring(m_pEnv, text.data(), text.size());
         if (made != nullptr)
             m_texts[m_count++] = made;
         return made;

@@ -31,7 +31,8 @@ namespace QRVProxy {
 struct JavaArg {
     enum class Type { String, NullString, Int, Float, Bool, Object };
 
-    static JavaArg Text(std::string_view text) { return {Type::String, text, {}}; }
+    static JavaArg Text(const std::string& text) { return {Type::String, text, {}}; }
+    static JavaArg Text(const char* text) { return {Type::String, text, {}}; }
     static JavaArg NullText() { return {Type::NullString, {}, {}}; }
     static JavaArg Int(int number) { return {Type::Int, {}, Value(number)}; }
     static JavaArg Float(float real) { return {Type::Float, {}, Value(real)}; }
@@ -39,8 +40,8 @@ struct JavaArg {
     static JavaArg Object(jobject object) { return {Type::Object, {}, Value(object)}; }
 
     Type type;
-    std::string_view text;
-    jvalue value;  // all but the texts
+    std::string_view text;  // a zero byte follows it, as only the two makers above ensure
+    jvalue value;           // all but the texts
 
 private:
     static jvalue Value(int number)

@@ -60,29 +60,24 @@ private:
     char16_t* m_pUnits;
 };
 
-jstring Made(JNIEnv* env, jstring result)
+jstring StringOrCleared(JNIEnv* env, jstring result)
 {
     if (result == nullptr)
         ClearException(env);
     return result;
 }
 
-// A class name goes to ClassLoader.loadClass as its binary name.
-enum class TextKind { Text, ClassName };
-
-// Short plain ASCII, the usual game text and every class name, is the
-// same in modified UTF-8: the VM takes its bytes with no UTF-16 made here.
-template <TextKind kKind>
-jstring NewJavaText(JNIEnv* env, std::string_view text)
+// Plain ASCII, the usual game text and every class name, is the same in
+// modified UTF-8: the VM takes those bytes with no UTF-16 made here. A class
+// name goes to ClassLoader.loadClass as its binary name, dots for slashes.
+jstring NewClassName(JNIEnv* env, std::string_view className)
 {
     char ascii[256];
-    if (text.size() < sizeof(ascii) && (kKind == TextKind::ClassName ? CopyPlainAsciiClassName(text, ascii)
-                                                                      : CopyPlainAscii(text, ascii)))
-        return Made(env, env->NewStringUTF(ascii));
-    Utf16Buffer buffer(text.size());
-    const std::size_t count = kKind == TextKind::ClassName ? BinaryClassNameToUtf16(text, buffer.Units())
-                                                           : Utf8ToUtf16(text, buffer.Units());
-    return Made(env, env->NewString(buffer.Chars(), static_cast<jsize>(count)));
+    if (className.size() < sizeof(ascii) && CopyPlainAsciiClassName(className, ascii))
+        return StringOrCleared(env, env->NewStringUTF(ascii));
+    Utf16Buffer buffer(className.size());
+    const std::size_t count = BinaryClassNameToUtf16(className, buffer.Units());
+    return StringOrCleared(env, env->NewString(buffer.Chars(), static_cast<jsize>(count)));
 }
 
 enum class MethodKind { Static, Instance };
@@ -177,7 +172,7 @@ jclass QRVProxyJniHelper::getClassID(const char* className, JNIEnv* env)
     if (env == nullptr && !getEnv(&env))
         return nullptr;
 
-    jstring jName = NewJavaText<TextKind::ClassName>(env, className);
+    jstring jName = NewClassName(env, className);
     if (jName == nullptr)
         return nullptr;
     jobject loaded = env->CallObjectMethod(classloader, loadclassMethod_methodID, jName);
@@ -245,9 +240,13 @@ std::string QRVProxyJniHelper::jstring2string(jstring str)
     return result;
 }
 
-jstring QRVProxyJniHelper::string2jstring(JNIEnv* env, std::string_view text)
+jstring QRVProxyJniHelper::cstring2jstring(JNIEnv* env, const char* text, std::size_t size)
 {
-    return NewJavaText<TextKind::Text>(env, text);
+    if (IsPlainAscii({text, size}))
+        return StringOrCleared(env, env->NewStringUTF(text));
+    Utf16Buffer buffer(size);
+    const std::size_t count = Utf8ToUtf16({text, size}, buffer.Units());
+    return StringOrCleared(env, env->NewString(buffer.Chars(), static_cast<jsize>(count)));
 }
 
 bool QRVProxyJniHelper::setClassLoaderFrom()

@@ -7,6 +7,7 @@
 #include <jni.h>
 #include <pthread.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,14 @@ public:
     // The one conversion the other way: a new local reference with the same
     // Unicode text, invalid bytes as U+FFFD. Null only when the VM is out of
     // memory; that error is cleared.
-    static jstring string2jstring(JNIEnv* env, std::string_view text);
+    static jstring string2jstring(JNIEnv* env, const std::string& text)
+    {
+        return cstring2jstring(env, text.c_str(), text.size());
+    }
+    // The same for size bytes of text that a zero byte follows, as it
+    // follows every literal and std::string: plain ASCII then reaches the
+    // VM as it lies, without a copy.
+    static jstring cstring2jstring(JNIEnv* env, const char* text, std::size_t size);
     static bool setClassLoaderFrom();
     // The calls that capture the class loader.
     static JavaContract JavaCalls();

@@ -123,29 +123,14 @@ std::uint64_t NonZeroBytes(std::uint64_t ascii)
     return (ascii + kLowSeven) & kHighBits;
 }
 
-template <bool kSlashesToDots>
-bool CopyAscii(std::string_view text, char* out)
+bool IsPlainAsciiEight(std::uint64_t eight)
 {
-    const char* in = text.data();
-    std::size_t left = text.size();
-    for (; left >= 8; left -= 8, in += 8, out += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, in, sizeof(eight));
-        if ((eight & kHighBits) != 0 || NonZeroBytes(eight) != kHighBits)
-            return false;
-        // Each '/' loses one and becomes '.'.
-        if constexpr (kSlashesToDots)
-            eight -= (~NonZeroBytes(eight ^ kSlashes) & kHighBits) >> 7;
-        std::memcpy(out, &eight, sizeof(eight));
-    }
-    for (; left > 0; --left, ++in) {
-        const auto c = static_cast<unsigned char>(*in);
-        if (c == 0 || c >= 0x80)
-            return false;
-        *out++ = static_cast<char>(AsciiUnit<kSlashesToDots>(c));
-    }
-    *out = '\0';
-    return true;
+    return (eight & kHighBits) == 0 && NonZeroBytes(eight) == kHighBits;
+}
+
+bool IsPlainAsciiByte(unsigned char c)
+{
+    return c != 0 && c < 0x80;
 }
 
 }  // namespace
@@ -160,14 +145,43 @@ std::size_t BinaryClassNameToUtf16(std::string_view className, char16_t* out)
     return Convert<true>(className, out);
 }
 
-bool CopyPlainAscii(std::string_view text, char* out)
+bool IsPlainAscii(std::string_view text)
 {
-    return CopyAscii<false>(text, out);
+    const char* in = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; left -= 8, in += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, in, sizeof(eight));
+        if (!IsPlainAsciiEight(eight))
+            return false;
+    }
+    for (; left > 0; --left, ++in)
+        if (!IsPlainAsciiByte(static_cast<unsigned char>(*in)))
+            return false;
+    return true;
 }
 
 bool CopyPlainAsciiClassName(std::string_view className, char* out)
 {
-    return CopyAscii<true>(className, out);
+    const char* in = className.data();
+    std::size_t left = className.size();
+    for (; left >= 8; left -= 8, in += 8, out += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, in, sizeof(eight));
+        if (!IsPlainAsciiEight(eight))
+            return false;
+        // Each '/' loses one and becomes '.'.
+        eight -= (~NonZeroBytes(eight ^ kSlashes) & kHighBits) >> 7;
+        std::memcpy(out, &eight, sizeof(eight));
+    }
+    for (; left > 0; --left, ++in) {
+        const auto c = static_cast<unsigned char>(*in);
+        if (!IsPlainAsciiByte(c))
+            return false;
+        *out++ = static_cast<char>(AsciiUnit<true>(c));
+    }
+    *out = '\0';
+    return true;
 }
 
 void AppendUtf16AsUtf8(const char16_t* units, std::size_t count, std::string& out)

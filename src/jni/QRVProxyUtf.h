@@ -20,13 +20,13 @@ std::size_t Utf8ToUtf16(std::string_view text, char16_t* out);
 // slashes of "a/b/C" become the dots of "a.b.C".
 std::size_t BinaryClassNameToUtf16(std::string_view className, char16_t* out);
 
-// Copies text and a closing zero to out, which holds text.size() + 1 bytes,
-// when every byte is 0x01..0x7F, and tells whether it did. Such text reads
-// the same in Java's modified UTF-8, so the VM can take its bytes as they
-// are. Out is left undefined otherwise.
-bool CopyPlainAscii(std::string_view text, char* out);
+// Whether every byte is 0x01..0x7F. Such text reads the same in Java's
+// modified UTF-8, so the VM can take its bytes as they are.
+bool IsPlainAscii(std::string_view text);
 
-// The same for a class name, with the slashes made dots.
+// Copies a class name that is plain ASCII, its slashes made dots and a
+// zero byte after it, to out (className.size() + 1 bytes); false, with out
+// undefined, for any other name.
 bool CopyPlainAsciiClassName(std::string_view className, char* out);
 
 // Appends the UTF-8 bytes of units to out: a surrogate pair becomes one

@@ -1,17 +1,40 @@
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 
 namespace QRVProxy {
 
 namespace {
 
-// A checked number as sscanf reads it, without sscanf's cost for the short
-// texts games send. False where from_chars and sscanf may differ (no digits,
-// out of range): the caller asks sscanf then.
+// Up to kDigits plain digits, the usual price or count, read exactly as
+// from_chars and sscanf read them into Number; false for any other text.
+constexpr long long PowerOfTen(int exponent)
+{
+    return exponent == 0 ? 1 : 10 * PowerOfTen(exponent - 1);
+}
+
+template <typename Number, int kDigits>
+bool ReadFewDigits(const std::string& text, Number& value)
+{
+    static_assert(PowerOfTen(kDigits) <= (1LL << std::numeric_limits<Number>::digits), "the digits fit exactly");
+    if (text.empty() || text.size() > static_cast<std::size_t>(kDigits))
+        return false;
+    int whole = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        whole = whole * 10 + (c - '0');
+    }
+    value = static_cast<Number>(whole);
+    return true;
+}
+
+// A checked number as sscanf reads it, without sscanf's cost. False where
+// from_chars and sscanf may differ (no digits, out of range): the caller
+// asks sscanf then.
 template <typename Number>
 bool ReadCheckedNumber(const std::string& text, Number& value)
 {
@@ -20,17 +43,6 @@ bool ReadCheckedNumber(const std::string& text, Number& value)
     if (begin != end && *begin == '+')
         ++begin;
     Number read{};
-    if constexpr (std::is_same_v<Number, float>) {
-        // Prices are mostly a few digits: a whole number below 10^7 is exact
-        // in a float, as from_chars reads it, without its general reader.
-        const std::size_t length = static_cast<std::size_t>(end - begin);
-        if (length > 0 && length <= 7 && std::all_of(begin, end, [](char c) { return c >= '0' && c <= '9'; })) {
-            int whole = 0;
-            for (const char* p = begin; p != end; ++p) whole = whole * 10 + (*p - '0');
-            value = static_cast<float>(whole);
-            return true;
-        }
-    }
     const std::from_chars_result result = std::from_chars(begin, end, read);
     if (result.ec != std::errc())
         return false;
@@ -55,6 +67,8 @@ bool QRVProxyStringUtil::CheckIsNumber(const std::string& text)
 
 bool QRVProxyStringUtil::ParseString2Int(const std::string& text, int& value)
 {
+    if (ReadFewDigits<int, 9>(text, value))
+        return true;
     if (!CheckIsNumber(text)) {
         value = 0;
         return false;
@@ -66,6 +80,9 @@ bool QRVProxyStringUtil::ParseString2Int(const std::string& text, int& value)
 
 bool QRVProxyStringUtil::ParseString2Float(const std::string& text, float& value)
 {
+    // Below 10^7 a whole number is exact in a float.
+    if (ReadFewDigits<float, 7>(text, value))
+        return true;
     if (!CheckIsNumber(text))
         return false;
     if (!ReadCheckedNumber(text, value))
@@ -75,6 +92,8 @@ bool QRVProxyStringUtil::ParseString2Float(const std::string& text, float& value
 
 bool QRVProxyStringUtil::ParseString2Short(const std::string& text, short& value)
 {
+    if (ReadFewDigits<short, 4>(text, value))
+        return true;
     if (!CheckIsNumber(text)) {
         value = 0;
         return false;

@@ -45,6 +45,8 @@ TEST(StringUtil, ParseString2IntZeroesOnFailureAndKeepsValueWhenNothingIsRead)
     const IntCase cases[] = {
         {"42", true, 42}, {"-7", true, -7}, {"+3", true, 3},  {"1.9", true, 1},   {"2147483647", true, INT_MAX},
         {"", true, 77},   {"-", true, 77},  {"12abc", false, 0}, {"x", false, 0}, {"1.", false, 0},
+        // plain digits on both sides of the short way's nine
+        {"007", true, 7}, {"999999999", true, 999999999}, {"1234567890", true, 1234567890},
     };
     for (const auto& c : cases) {
         int value = 77;
@@ -57,6 +59,7 @@ TEST(StringUtil, ParseString2ShortFollowsTheIntRules)
 {
     const IntCase cases[] = {
         {"123", true, 123}, {"-32768", true, -32768}, {"", true, 77}, {"1x", false, 0},
+        {"9999", true, 9999}, {"32767", true, 32767},
     };
     for (const auto& c : cases) {
         short value = 77;
