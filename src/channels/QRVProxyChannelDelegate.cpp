@@ -13,6 +13,8 @@ namespace QRVProxy {
 
 namespace {
 
+const std::string kNone;
+
 int OrientationValue(ChannelValue value)
 {
     const int orientation = static_cast<int>(Core()->m_eOrientation);
@@ -306,7 +308,6 @@ JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args
 const std::string& CQRVProxyChannelDelegate::Text(ChannelValue value, const char* key, const QRVProxyParams* params,
                                                   const ChannelPayment* payment, const std::string* serial)
 {
-    static const std::string kNone;
     switch (value) {
         case ChannelValue::Param: return params != nullptr ? params->GetParamRef(key) : kNone;
         case ChannelValue::ProductId: return payment != nullptr ? payment->productId : kNone;

@@ -163,24 +163,35 @@ bool IsPlainAscii(std::string_view text)
 
 bool CopyPlainAsciiClassName(std::string_view className, char* out)
 {
+    const std::size_t size = className.size();
     const char* in = className.data();
-    std::size_t left = className.size();
-    for (; left >= 8; left -= 8, in += 8, out += 8) {
+    // Words of eight; a last, partial word is read as the eight bytes that
+    // end the name, which writes some of them twice, alike.
+    auto copyWord = [in, out](std::size_t at) {
         std::uint64_t eight;
-        std::memcpy(&eight, in, sizeof(eight));
+        std::memcpy(&eight, in + at, sizeof(eight));
         if (!IsPlainAsciiEight(eight))
             return false;
         // Each '/' loses one and becomes '.'.
         eight -= (~NonZeroBytes(eight ^ kSlashes) & kHighBits) >> 7;
-        std::memcpy(out, &eight, sizeof(eight));
-    }
-    for (; left > 0; --left, ++in) {
-        const auto c = static_cast<unsigned char>(*in);
-        if (!IsPlainAsciiByte(c))
+        std::memcpy(out + at, &eight, sizeof(eight));
+        return true;
+    };
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 <= size; at += 8)
+            if (!copyWord(at))
+                return false;
+        if (size % 8 != 0 && !copyWord(size - 8))
             return false;
-        *out++ = static_cast<char>(AsciiUnit<true>(c));
+    } else {
+        for (std::size_t at = 0; at < size; ++at) {
+            const auto c = static_cast<unsigned char>(in[at]);
+            if (!IsPlainAsciiByte(c))
+                return false;
+            out[at] = static_cast<char>(AsciiUnit<true>(c));
+        }
     }
-    *out = '\0';
+    out[size] = '\0';
     return true;
 }
 
