@@ -1,7 +1,5 @@
 #include "jni/QRVProxyJniCall.h"
 
-#include <cstring>
-
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "jni/QRVProxyJniHelper.h"
@@ -17,12 +15,14 @@ constexpr std::size_t kMaxArgs = JavaArgList::kCapacity;
 
 constexpr std::string_view kStringDescriptor = "Ljava/lang/String;";
 
-// Length of the one field descriptor that starts at text; 0 if malformed.
-std::size_t DescriptorLength(const char* text)
+// Length of the one field descriptor that starts rest; 0 if malformed.
+std::size_t DescriptorLength(std::string_view rest)
 {
     std::size_t dims = 0;
-    while (text[dims] == '[') ++dims;
-    switch (text[dims]) {
+    while (dims < rest.size() && rest[dims] == '[') ++dims;
+    if (dims == rest.size())
+        return 0;
+    switch (rest[dims]) {
         case 'Z':
         case 'B':
         case 'C':
@@ -33,37 +33,37 @@ std::size_t DescriptorLength(const char* text)
         case 'D':
             return dims + 1;
         case 'L': {
-            const char* end = std::strchr(text + dims, ';');
-            return end != nullptr ? static_cast<std::size_t>(end - text) + 1 : 0;
+            const std::size_t end = rest.find(';', dims);
+            return end != std::string_view::npos ? end + 1 : 0;
         }
         default:
             return 0;
     }
 }
 
-// Length of the descriptor at text when it fits an argument of type; 0 if
-// it does not. strncmp stops at the signature's end.
-std::size_t MatchingLength(const char* text, JavaArg::Type type)
+// Length of the descriptor that starts rest when it fits an argument of
+// type; 0 if it does not.
+std::size_t MatchingLength(std::string_view rest, JavaArg::Type type)
 {
+    if (rest.empty())
+        return 0;
     switch (type) {
         case JavaArg::Type::String:
         case JavaArg::Type::NullString:
-            return std::strncmp(text, kStringDescriptor.data(), kStringDescriptor.size()) == 0
-                       ? kStringDescriptor.size()
-                       : 0;
+            return rest.substr(0, kStringDescriptor.size()) == kStringDescriptor ? kStringDescriptor.size() : 0;
         case JavaArg::Type::Int:
-            return text[0] == 'I' ? 1 : 0;
+            return rest[0] == 'I' ? 1 : 0;
         case JavaArg::Type::Float:
-            return text[0] == 'F' ? 1 : 0;
+            return rest[0] == 'F' ? 1 : 0;
         case JavaArg::Type::Bool:
-            return text[0] == 'Z' ? 1 : 0;
+            return rest[0] == 'Z' ? 1 : 0;
         case JavaArg::Type::Object:
-            return text[0] == 'L' || text[0] == '[' ? DescriptorLength(text) : 0;
+            return rest[0] == 'L' || rest[0] == '[' ? DescriptorLength(rest) : 0;
     }
     return 0;
 }
 
-const char* ResultDescriptor(Result result)
+std::string_view ResultDescriptor(Result result)
 {
     switch (result) {
         case Result::Void:
@@ -73,7 +73,7 @@ const char* ResultDescriptor(Result result)
         case Result::Int:
             return "I";
         case Result::String:
-            return kStringDescriptor.data();
+            return kStringDescriptor;
     }
     return "";
 }
@@ -82,14 +82,15 @@ bool SignatureMatches(const char* signature, const JavaArg* args, std::size_t co
 {
     if (signature == nullptr || signature[0] != '(')
         return false;
-    const char* cursor = signature + 1;
+    // Measured once, so that each descriptor compares as a whole.
+    std::string_view rest(signature + 1);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t length = MatchingLength(cursor, args[i].type);
+        const std::size_t length = MatchingLength(rest, args[i].type);
         if (length == 0)
             return false;
-        cursor += length;
+        rest.remove_prefix(length);
     }
-    return cursor[0] == ')' && std::strcmp(cursor + 1, ResultDescriptor(result)) == 0;
+    return !rest.empty() && rest[0] == ')' && rest.substr(1) == ResultDescriptor(result);
 }
 
 // The Java strings made for one call, deleted when it ends.

@@ -229,6 +229,9 @@ TEST_F(JniCall, ASignatureThatDoesNotFitTheArgumentsSkipsTheCall)
         {"void result of bool", [] { CallStaticJava(kSample, "IsLogin", "()Z"); }},
         {"malformed", [] { CallStaticJava(kSample, "SetDeviceOrientation", "I)V", 1); }},
         {"unterminated class", [] { CallStaticJava(kSample, "FinishTransaction", "(Ljava/lang/String)V", "o"); }},
+        {"signature ending inside a text", [] { CallStaticJava(kSample, "FinishTransaction", "(Ljava/lang/Str", "o"); }},
+        {"no result", [] { CallStaticJava(kSample, "SetDeviceOrientation", "(I)", 1); }},
+        {"result with more after it", [] { CallStaticJava(kSample, "SetDeviceOrientation", "(I)VV", 1); }},
         {"a list beyond its capacity",
          [] {
              JavaArgList args;
