@@ -25,14 +25,23 @@ void RegisterLuaQRVProxyGameProxyBridge(lua_State* L);
 
 namespace LuaArg {
 
-// tolua_tostring gives null for a table, boolean or function, so only
-// strings and numbers are read.
+// Only strings and numbers are text; a number reads as Lua writes it. The
+// length comes with the bytes, so a zero byte inside stays.
 inline std::string String(lua_State* L, int index)
 {
     const int type = lua_type(L, index);
     if (type != LUA_TSTRING && type != LUA_TNUMBER)
         return std::string();
-    return tolua_tostring(L, index, "");
+    std::size_t size = 0;
+    const char* text = lua_tolstring(L, index, &size);
+    return std::string(text, size);
+}
+
+// Pushes the text whole, zero bytes included; one result.
+inline int PushText(lua_State* L, const std::string& text)
+{
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
 }
 
 // Truncated toward zero; values an int cannot hold are clamped, as

@@ -26,9 +26,7 @@ int AddParam(lua_State* L)
 int GetParam(lua_State* L)
 {
     QRVProxyParams* params = Self(L);
-    const std::string value = params != nullptr ? params->GetParam(String(L, 2)) : std::string();
-    tolua_pushstring(L, value.c_str());
-    return 1;
+    return PushText(L, params != nullptr ? params->GetParam(String(L, 2)) : std::string());
 }
 
 int IsEmpty(lua_State* L)

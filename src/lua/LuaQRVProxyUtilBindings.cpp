@@ -27,12 +27,6 @@ const QRVProxyStoreTransaction* Transaction()
     return Core()->m_pTransaction;
 }
 
-int PushText(lua_State* L, const std::string& text)
-{
-    tolua_pushstring(L, text.c_str());
-    return 1;
-}
-
 int PushFlag(lua_State* L, bool flag)
 {
     tolua_pushboolean(L, flag);

@@ -69,6 +69,13 @@ TEST_F(LuaModuleArgs, TextArgumentsAreStringsOrNumbersElseEmpty)
     EXPECT_EQ(Proxy::Core()->m_strRoleName, "");
 }
 
+TEST_F(LuaModuleArgs, TextKeepsItsZeroBytesBothWays)
+{
+    Script("QRVProxyUtil:SetRoleName('a\\0b')");
+    EXPECT_EQ(Proxy::Core()->m_strRoleName, std::string("a\0b", 3));
+    EXPECT_EQ(Eval("#QRVProxyUtil:SetRoleLevel('a\\0b\\0')"), "4");
+}
+
 TEST_F(LuaModuleArgs, TextSettersStoreIntoTheCoreAndSomeReturnTheText)
 {
     struct Case {
