@@ -1,5 +1,7 @@
 #include "jni/QRVProxyJniCall.h"
 
+#include <optional>
+
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "jni/QRVProxyJniHelper.h"
@@ -93,13 +95,28 @@ bool SignatureMatches(const char* signature, const JavaArg* args, std::size_t co
     return !rest.empty() && rest[0] == ')' && rest.substr(1) == ResultDescriptor(result);
 }
 
-// The Java strings made for one call, deleted when it ends.
+// How many of the arguments are Java strings to make.
+std::size_t TextCount(const JavaArg* args, std::size_t count)
+{
+    std::size_t texts = 0;
+    for (std::size_t i = 0; i < count; ++i) texts += args[i].type == JavaArg::Type::String ? 1 : 0;
+    return texts;
+}
+
+// The Java strings made for one call, freed when it ends. Several are made
+// in a frame of their own, which frees them all in one step where deleting
+// each would cross into the VM each time.
 class CallTexts {
 public:
-    explicit CallTexts(JNIEnv* env) : m_pEnv(env) {}
+    CallTexts(JNIEnv* env, std::size_t texts) : m_pEnv(env)
+    {
+        if (texts >= 2)
+            m_frame.emplace(env, FrameCapacity(texts));
+    }
     ~CallTexts()
     {
-        for (std::size_t i = 0; i < m_count; ++i) m_pEnv->DeleteLocalRef(m_texts[i]);
+        if (!m_frame)
+            for (std::size_t i = 0; i < m_count; ++i) m_pEnv->DeleteLocalRef(m_texts[i]);
     }
     CallTexts(const CallTexts&) = delete;
     CallTexts& operator=(const CallTexts&) = delete;
@@ -107,6 +124,8 @@ public:
     // Null when the string could not be made.
     jstring Add(std::string_view text)
     {
+        if (m_frame && !*m_frame)
+            return nullptr;
         jstring made = QRVProxyJniHelper::cstring2jstring(m_pEnv, text.data(), text.size());
         if (made != nullptr)
             m_texts[m_count++] = made;
@@ -114,7 +133,11 @@ public:
     }
 
 private:
+    // The texts, the result and what reporting a thrown exception holds at once.
+    static jint FrameCapacity(std::size_t texts) { return static_cast<jint>(texts) + 8; }
+
     JNIEnv* m_pEnv;
+    std::optional<ScopedLocalFrame> m_frame;
     jstring m_texts[kMaxArgs];
     std::size_t m_count = 0;
 };
@@ -142,7 +165,7 @@ void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result r
     outcome.found = true;
 
     jvalue values[kMaxArgs + 1];
-    CallTexts texts(env);
+    CallTexts texts(env, TextCount(args, count));
     for (std::size_t i = 0; i < count; ++i) {
         switch (args[i].type) {
             case JavaArg::Type::String:
@@ -205,15 +228,12 @@ jobject NewPinnedJavaObject(const char* className)
         return nullptr;
     // A frame of its own: a VM may keep a reference to the half-made object
     // when the constructor throws.
-    if (env->PushLocalFrame(4) != JNI_OK) {
-        env->ExceptionClear();
+    ScopedLocalFrame frame(env, 8);
+    if (!frame)
         return nullptr;
-    }
     jobject local = env->NewObject(cls.get(), constructor);
     ClearJavaException(env, className, "<init>");
-    jobject pinned = local != nullptr ? env->NewGlobalRef(local) : nullptr;
-    env->PopLocalFrame(nullptr);
-    return pinned;
+    return local != nullptr ? env->NewGlobalRef(local) : nullptr;
 }
 
 void ReleasePinnedJavaObject(jobject pinned)

@@ -1,4 +1,4 @@
-// A local reference that is deleted when its owner goes out of scope, so
+// Local references that are deleted when their owner goes out of scope, so
 // that no path of a call can leak one.
 #ifndef QRVPROXY_JNI_QRVPROXYJNIREF_H
 #define QRVPROXY_JNI_QRVPROXYJNIREF_H
@@ -46,6 +46,31 @@ public:
 private:
     JNIEnv* m_pEnv = nullptr;
     T m_ref = nullptr;
+};
+
+// A local frame: every local reference made while it is open is freed when
+// it closes, in one step. Opening may fail when the VM is out of memory; that
+// error is cleared.
+class ScopedLocalFrame {
+public:
+    ScopedLocalFrame(JNIEnv* env, jint capacity) : m_pEnv(env), m_bOpen(env->PushLocalFrame(capacity) == JNI_OK)
+    {
+        if (!m_bOpen)
+            env->ExceptionClear();
+    }
+    ~ScopedLocalFrame()
+    {
+        if (m_bOpen)
+            m_pEnv->PopLocalFrame(nullptr);
+    }
+    ScopedLocalFrame(const ScopedLocalFrame&) = delete;
+    ScopedLocalFrame& operator=(const ScopedLocalFrame&) = delete;
+
+    explicit operator bool() const { return m_bOpen; }
+
+private:
+    JNIEnv* m_pEnv;
+    bool m_bOpen;
 };
 
 }  // namespace QRVProxy
