@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qrvproxysdk/QRVProxyUtil.h"
+#include "server/QRVProxyUrlText.h"
 
 using QRVProxy::QRVProxyUtil;
 
@@ -41,6 +42,14 @@ TEST(UrlUtil, EveryByteEncodesToItselfPlusOrAnEscapeThatReadsBack)
         EXPECT_EQ(encoded[0], '%');
         EXPECT_EQ(QRVProxyUtil::FromHex(encoded[1]) * 16 + QRVProxyUtil::FromHex(encoded[2]), b);
     }
+}
+
+TEST(UrlUtil, UrlWriterGrowsPastTheLengthItExpected)
+{
+    const std::string longValue = std::string(300, 'x') + " &\xE4";
+    QRVProxy::UrlWriter url(4);
+    url.Text("http://h/").Param("a=", longValue).Param("&n=", -2147483647 - 1).Param("&e=", "").Text("");
+    EXPECT_EQ(url.Take(), "http://h/a=" + std::string(300, 'x') + "+%26%E4&n=-2147483648&e=");
 }
 
 TEST(UrlUtil, HexDigits)
