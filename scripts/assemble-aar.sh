@@ -6,7 +6,7 @@
 #       --abi arm64-v8a=out/arm64-v8a/libqrvproxysdk.so \
 #       --abi armeabi-v7a=out/armeabi-v7a/libqrvproxysdk.so \
 #       --abi x86_64=out/x86_64/libqrvproxysdk.so \
-#       --out qrvproxysdk-1.0.0.aar
+#       --out qrvproxysdk-1.0.1.aar
 #
 # The AAR holds classes.jar, AndroidManifest.xml, proguard.txt (the module's
 # consumer rules), jni/<abi>/ for packaging into the APK, and a Prefab package
