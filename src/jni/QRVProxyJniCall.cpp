@@ -121,11 +121,12 @@ public:
     CallTexts(const CallTexts&) = delete;
     CallTexts& operator=(const CallTexts&) = delete;
 
+    // False when the VM could not open the frame; no text can be made then.
+    bool Ready() const { return !m_frame || *m_frame; }
+
     // Null when the string could not be made.
     jstring Add(std::string_view text)
     {
-        if (m_frame && !*m_frame)
-            return nullptr;
         jstring made = QRVProxyJniHelper::cstring2jstring(m_pEnv, text.data(), text.size());
         if (made != nullptr)
             m_texts[m_count++] = made;
@@ -166,6 +167,8 @@ void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result r
 
     jvalue values[kMaxArgs + 1];
     CallTexts texts(env, TextCount(args, count));
+    if (!texts.Ready())
+        return;
     for (std::size_t i = 0; i < count; ++i) {
         switch (args[i].type) {
             case JavaArg::Type::String:

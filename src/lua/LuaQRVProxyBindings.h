@@ -1,6 +1,7 @@
 // Shared by the binding functions of the Lua module: argument readers that
 // never raise a Lua error (a wrong type reads as "", 0, false or null) and
-// the registrars the module's opener calls inside each class table.
+// the registrars the module's opener calls inside each class table. The
+// text push also serves the calls into Lua handlers.
 #ifndef QRVPROXY_LUA_LUAQRVPROXYBINDINGS_H
 #define QRVPROXY_LUA_LUAQRVPROXYBINDINGS_H
 

@@ -5,15 +5,11 @@
 
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "lua/LuaQRVProxyBindings.h"
 
 namespace QRVProxy {
 
 namespace {
-
-void PushString(lua_State* L, const std::string& s)
-{
-    lua_pushlstring(L, s.data(), s.size());
-}
 
 std::string ErrorLine(lua_State* L)
 {
@@ -102,7 +98,7 @@ int QRVProxyLuaUtil::ExecuteFuncString1(lua_State* L, int handler, const std::st
 {
     if (handler == 0 || L == nullptr)
         return 0;
-    PushString(L, s);
+    LuaArg::PushText(L, s);
     return _ExecuteFunctionByHandler(L, handler, 1);
 }
 
@@ -118,8 +114,8 @@ bool QRVProxyLuaUtil::ExecuteFuncString2(lua_State* L, int handler, const std::s
 {
     if (handler == 0 || L == nullptr)
         return false;
-    PushString(L, s1);
-    PushString(L, s2);
+    LuaArg::PushText(L, s1);
+    LuaArg::PushText(L, s2);
     return _ExecuteFunctionByHandler(L, handler, 2) == 1;
 }
 
@@ -128,9 +124,9 @@ bool QRVProxyLuaUtil::ExecuteFuncString3(lua_State* L, int handler, const std::s
 {
     if (handler == 0 || L == nullptr)
         return false;
-    PushString(L, s1);
-    PushString(L, s2);
-    PushString(L, s3);
+    LuaArg::PushText(L, s1);
+    LuaArg::PushText(L, s2);
+    LuaArg::PushText(L, s3);
     return _ExecuteFunctionByHandler(L, handler, 3) == 1;
 }
 
@@ -138,7 +134,7 @@ std::string QRVProxyLuaUtil::ExecuteFuncString1WhithStringRet(lua_State* L, int 
 {
     if (handler == 0 || L == nullptr)
         return std::string();
-    PushString(L, s);
+    LuaArg::PushText(L, s);
     return _ExecuteFunctionByHandlerWithStringRet(L, handler, 1);
 }
 
@@ -147,8 +143,8 @@ std::string QRVProxyLuaUtil::ExecuteFuncString2WithStringRet(lua_State* L, int h
 {
     if (handler == 0 || L == nullptr)
         return std::string();
-    PushString(L, s1);
-    PushString(L, s2);
+    LuaArg::PushText(L, s1);
+    LuaArg::PushText(L, s2);
     return _ExecuteFunctionByHandlerWithStringRet(L, handler, 2);
 }
 
@@ -157,9 +153,9 @@ std::string QRVProxyLuaUtil::ExecuteFuncString3WithStringRet(lua_State* L, int h
 {
     if (handler == 0 || L == nullptr)
         return std::string();
-    PushString(L, s1);
-    PushString(L, s2);
-    PushString(L, s3);
+    LuaArg::PushText(L, s1);
+    LuaArg::PushText(L, s2);
+    LuaArg::PushText(L, s3);
     return _ExecuteFunctionByHandlerWithStringRet(L, handler, 3);
 }
 
