@@ -35,10 +35,13 @@ local PRODUCT = {
     iap_product_quantity = "1",
 }
 
--- The events the proxy raised during the current step, and the game
--- server's answer to the login.
+-- The events the proxy raised during the current step, whether the proxy
+-- asked the game server to verify the login and its answer, and whether the
+-- waiting view is up.
 local heard = {}
+local login_asked = false
 local login_reply = nil
+local waiting_shown = false
 
 local function sorted_keys(fields)
     local keys = {}
@@ -94,6 +97,7 @@ local function get_string_sync(connection, url)
     local reply = sandbox.http_get(connection, url)
     -- The proxy only logs a login reply: the game takes it from here.
     if connection == "conn_http_login" then
+        login_asked = true
         login_reply = reply
     end
     return reply
@@ -104,6 +108,7 @@ local function get_string_async(connection, url)
 end
 
 local function show_waiting(show)
+    waiting_shown = show
     sandbox.host(show and "waiting view shown" or "waiting view hidden")
 end
 
@@ -129,7 +134,10 @@ local function read_value(key)
 end
 
 -- The account the game server made of the channel login, or nil and why not.
-local function verified_account(reply)
+local function verified_account(asked, reply)
+    if not asked then
+        return nil, "the proxy did not ask the game server"
+    end
     if reply == nil or reply == "" then
         return nil, "the game server did not answer"
     end
@@ -158,7 +166,7 @@ local function init_proxy(channel, server)
         count = count + 1
     end
     -- The keys are the channel's secrets: counted, not shown.
-    sandbox.game("InitPluginsLua " .. channel .. " with " .. count .. " channel keys")
+    sandbox.game("InitPluginsLua " .. channel .. " with " .. count .. " channel key" .. (count == 1 and "" or "s"))
     heard = {}
     local params = new_params(fields)
     QRVProxyUtil:InitPluginsLua(params)
@@ -173,12 +181,16 @@ end
 local function login()
     send("event_login")
     if not wait_for("event_login_finish") then
-        sandbox.game("the channel SDK did not log the player in")
+        sandbox.game("the channel SDK did not log the player in; playing on as a guest")
+        return { uid = "guest" }
     end
-    login_reply = nil
+    login_asked, login_reply = false, nil
     send("event_login", { server_id = SERVER_ID })
-    show_waiting(false)
-    local account, why = verified_account(login_reply)
+    -- The game closes the waiting view the proxy opened for the request.
+    if waiting_shown then
+        show_waiting(false)
+    end
+    local account, why = verified_account(login_asked, login_reply)
     if account == nil then
         sandbox.game("login not verified: " .. why .. "; playing on as a guest")
         return { uid = "guest" }

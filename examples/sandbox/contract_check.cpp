@@ -3,9 +3,14 @@
 #include <json/json.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "console.h"
 
@@ -72,15 +77,68 @@ void ReadFlow(const std::string& channel, ChannelFlow& flow)
     }
 }
 
+// The contract's check list, in a file of its own that lives as long as the check.
+struct CheckList {
+    CheckList()
+    {
+        char name[] = "/tmp/qrvproxy-sandbox-contract-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd >= 0) {
+            close(fd);
+            path = name;
+        }
+    }
+    ~CheckList()
+    {
+        if (!path.empty())
+            std::remove(path.c_str());
+    }
+    CheckList(const CheckList&) = delete;
+    CheckList& operator=(const CheckList&) = delete;
+
+    std::string path;
+};
+
+// A tool's one-line message, as the sandbox repeats it.
+std::string WithoutToolName(const std::string& message)
+{
+    const std::size_t colon = message.find(": ");
+    return colon == std::string::npos || message.rfind("qrvproxy-", 0) != 0 ? message : message.substr(colon + 2);
+}
+
+// The channel's classes came from the app's class path (the check found
+// them there); the samples only fill in what it does not claim.
+void SayWhereTheClassesComeFrom(const std::string& listPath, const std::string& appClassPath)
+{
+    std::ifstream list(listPath);
+    std::vector<std::string> classes;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        std::string id;
+        std::string className;
+        if (std::getline(fields, id, '\t') && std::getline(fields, className, '\t') &&
+            std::find(classes.begin(), classes.end(), className) == classes.end())
+            classes.push_back(className);
+    }
+    std::string names;
+    for (std::string& name : classes) {
+        std::replace(name.begin(), name.end(), '/', '.');
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    Say(Speaker::Check, "from " + appClassPath + ": " + names);
+    Say(Speaker::Check, "from the samples: only the classes " + appClassPath +
+                            " does not hold (the activity, the console, the other channels' mediators)");
+}
+
 }  // namespace
 
-ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& list,
-                           ChannelFlow& flow)
+ChannelStatus CheckChannel(const std::string& channel, const std::string& appClassPath, ChannelFlow& flow)
 {
+    const CheckList list;
     const CommandResult contract =
-        Run(Quoted(QRV_SANDBOX_CONTRACT_TOOL) + " --check-list " + Quoted(channel) + " 2>&1 >" + Quoted(list));
+        Run(Quoted(QRV_SANDBOX_CONTRACT_TOOL) + " --check-list " + Quoted(channel) + " 2>&1 >" + Quoted(list.path));
     if (contract.status == 2) {
-        std::fprintf(stderr, "sandbox: \"%s\" is unknown to the library\n", channel.c_str());
+        std::fprintf(stderr, "sandbox: %s", WithoutToolName(contract.output).c_str());
         return ChannelStatus::Unknown;
     }
     if (contract.status != 0) {
@@ -93,14 +151,27 @@ ChannelStatus CheckChannel(const std::string& channel, const std::string& classP
         return ChannelStatus::NoAndroidMediator;
     }
     ReadFlow(channel, flow);
+    // The app's own classes are checked alone, with the library's Java side
+    // they build on: a sample must never stand in for a class they lack.
+    const std::string checked =
+        appClassPath.empty() ? QRV_SANDBOX_CLASSPATH : appClassPath + ":" + QRV_SANDBOX_COUNTERPART_JAR;
     const CommandResult check = Run(Quoted(QRV_SANDBOX_JAVA) + " -jar " + Quoted(QRV_SANDBOX_CHECK_JAR) + " " +
-                                    Quoted(list) + " " + Quoted(classPath) + " 2>&1");
+                                    Quoted(list.path) + " " + Quoted(checked) + " 2>&1");
+    std::istringstream lines(check.output);
     if (check.status == 0) {
         Say(Speaker::Check, "the mediators for " + channel + " match the contract");
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("ok ", 0) != 0)
+                Say(Speaker::Check, "  " + line);
+        if (!appClassPath.empty())
+            SayWhereTheClassesComeFrom(list.path, appClassPath);
         return ChannelStatus::Conforms;
     }
+    if (check.status == 2) {
+        Say(Speaker::Check, "the classes for " + channel + " cannot be checked: " + WithoutToolName(check.output));
+        return ChannelStatus::Unusable;
+    }
     Say(Speaker::Check, "the mediators for " + channel + " do not match the contract:");
-    std::istringstream lines(check.output);
     for (std::string line; std::getline(lines, line);) Say(Speaker::Check, "  " + line);
     return check.status == 1 ? ChannelStatus::DoesNotConform : ChannelStatus::NotChecked;
 }

@@ -11,13 +11,14 @@
 namespace QRVProxy {
 namespace Sandbox {
 
-enum class ChannelStatus { Unknown, NoAndroidMediator, Conforms, DoesNotConform, NotChecked };
+enum class ChannelStatus { Unknown, NoAndroidMediator, Conforms, DoesNotConform, Unusable, NotChecked };
 
-// Runs qrvproxy-contract and the conformance check over the classpath and
-// prints what they found; the contract's check list goes to listPath. flow
-// gets what the contract says the channel's SDK answers.
-ChannelStatus CheckChannel(const std::string& channel, const std::string& classPath, const std::string& listPath,
-                           ChannelFlow& flow);
+// Runs qrvproxy-contract and the conformance check and prints what they
+// found. The check covers appClassPath alone (with the library's Java side)
+// when it is given, else the samples; Unusable: it names a path that is no
+// jar or class folder, or one without classes. flow gets what the contract
+// says the channel's SDK answers.
+ChannelStatus CheckChannel(const std::string& channel, const std::string& appClassPath, ChannelFlow& flow);
 
 }  // namespace Sandbox
 }  // namespace QRVProxy

@@ -1,5 +1,6 @@
 #include "key_value_store.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "console.h"
@@ -46,6 +47,13 @@ void KeyValueStore::Write(const std::string& key, const std::string& value)
         file << entry.first << '\t' << entry.second << '\n';
     if (!file)
         Say(Speaker::Host, "could not write the key-value store " + m_strPath);
+}
+
+bool StoreFolderExists(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    return folder.empty() || std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace Sandbox

@@ -22,6 +22,9 @@ private:
     std::map<std::string, std::string> m_mapValues;
 };
 
+// Whether the folder a store file would be written in is there.
+bool StoreFolderExists(const std::string& path);
+
 }  // namespace Sandbox
 }  // namespace QRVProxy
 

@@ -96,11 +96,25 @@ void SayWhetherTheGameKnows(const LuaHost& lua, const std::string& channel)
     Say(Speaker::Host, "the game has no keys for " + channel + "; its plugin is initialised without any");
 }
 
-void ListTheGamesChannels(const LuaHost& lua)
+void SayWhichChannelsPlay(const LuaHost& lua)
 {
     std::string list;
-    for (const std::string& id : lua.Channels()) list += "\n  " + id;
-    std::fprintf(stderr, "sandbox: the game has keys for these channels:%s\n", list.c_str());
+    for (const std::string& id : lua.Channels()) list += (list.empty() ? "" : ", ") + id;
+    std::fprintf(stderr,
+                 "sandbox: every channel id with an Android mediator can be played (docs/channels.md lists them);\n"
+                 "         the game has keys for %s, the others play without keys\n",
+                 list.c_str());
+}
+
+// What the session needs from the app's classes: stop before it when they
+// cannot be what it plays.
+std::optional<int> StopForClasses(ChannelStatus status, bool ownClasses)
+{
+    if (status == ChannelStatus::Unknown || status == ChannelStatus::NoAndroidMediator)
+        return 2;
+    if (!ownClasses || status == ChannelStatus::Conforms)
+        return std::nullopt;
+    return status == ChannelStatus::Unusable ? 2 : 1;
 }
 
 // The game server's address as the game is configured with it.
@@ -133,6 +147,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = ParseOptions(argc, argv, options))
         return *status;
     SetVerbose(options.bVerbose);
+    if (!StoreFolderExists(options.strStore)) {
+        std::fprintf(stderr, "sandbox: the folder of the store %s does not exist\n", options.strStore.c_str());
+        return 2;
+    }
 
     KeyValueStore store(options.strStore);
     LuaHost lua(store);
@@ -140,11 +158,11 @@ int main(int argc, char** argv)
         return 1;
     const std::string classPath =
         options.strClassPath.empty() ? QRV_SANDBOX_CLASSPATH : options.strClassPath + ":" + QRV_SANDBOX_CLASSPATH;
-    const ChannelStatus status =
-        CheckChannel(options.strChannel, classPath, options.strStore + ".contract.tsv", options.scenario.flow);
-    if (status == ChannelStatus::Unknown || status == ChannelStatus::NoAndroidMediator) {
-        ListTheGamesChannels(lua);
-        return 2;
+    const ChannelStatus status = CheckChannel(options.strChannel, options.strClassPath, options.scenario.flow);
+    if (const std::optional<int> stop = StopForClasses(status, !options.strClassPath.empty())) {
+        if (status == ChannelStatus::Unknown)
+            SayWhichChannelsPlay(lua);
+        return *stop;
     }
     SayWhetherTheGameKnows(lua, options.strChannel);
 

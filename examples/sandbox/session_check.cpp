@@ -24,13 +24,14 @@ std::vector<std::string> ExpectedSteps(const Scenario& scenario)
     if (flow.bInitsBack)
         steps.push_back("game <- event_init_finish");
     steps.push_back("game -> event_login");
-    if (flow.bLogsIn)
+    // Without the channel login the game plays on as a guest: no server login.
+    if (flow.bLogsIn) {
         steps.push_back("game <- event_login_finish");
-    steps.push_back("game -> event_login");
-    if (flow.bLogsInAgain)
-        steps.push_back("game <- event_login_finish");
-    if (flow.bLogsIn)
+        steps.push_back("game -> event_login");
+        if (flow.bLogsInAgain)
+            steps.push_back("game <- event_login_finish");
         steps.push_back(noReply ? "host no reply to login.do" : "server login.do 0");
+    }
     for (const char* step : {"game -> event_enter_game", "game -> event_game_login_finish", "game -> event_pay"})
         steps.push_back(step);
     if (!flow.bOrdersFirst) {

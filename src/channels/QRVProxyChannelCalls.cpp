@@ -27,7 +27,7 @@ const JavaMethodContract kGetDebugMode = {"GetDebugMode", "()Z", JavaMemberKind:
     "QRVProxyUtil::GetDebugMode (kind B)", {}, false, "return the debug mode"};
 const JavaMethodContract kIsLogin = {"IsLogin", "()Z", JavaMemberKind::Static,
     "before \"event_login\" and whenever the game asks whether the player is logged in", {}, true,
-    "return whether the vendor SDK has a logged-in account"};
+    "return whether the vendor SDK has a logged-in account", kWithoutIsLogin};
 const JavaMethodContract kLogin = {"SendLoginMessageToHandler", "()V", JavaMemberKind::Static,
     "\"event_login\"", {}, false, kLoginAnswer};
 const JavaMethodContract kSwitchAccount = {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static,

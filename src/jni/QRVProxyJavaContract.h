@@ -17,14 +17,16 @@ enum class JavaMemberKind { Static, Instance, Constructor, Field };
 struct JavaMethodContract {
     JavaMethodContract(std::string methodName, std::string methodSignature, JavaMemberKind memberKind,
                        std::string triggeredBy, std::vector<std::string> argMeanings = {},
-                       bool isTolerated = false, std::string expectedAnswer = std::string())
+                       bool isTolerated = false, std::string expectedAnswer = std::string(),
+                       std::string flowWithoutIt = std::string())
         : method(std::move(methodName)),
           signature(std::move(methodSignature)),
           kind(memberKind),
           trigger(std::move(triggeredBy)),
           args(std::move(argMeanings)),
           tolerated(isTolerated),
-          answer(std::move(expectedAnswer))
+          answer(std::move(expectedAnswer)),
+          withoutIt(std::move(flowWithoutIt))
     {
     }
 
@@ -35,7 +37,13 @@ struct JavaMethodContract {
     std::vector<std::string> args;  // what each argument carries, in order
     bool tolerated;                 // the library checks for it and does without
     std::string answer;             // what the Java side is expected to do in reply
+    std::string withoutIt;          // for a tolerated member: what stops working when it is missing
 };
+
+// Every "IsLogin" the library asks before a login: answered false, the game
+// server is never asked to verify the player.
+constexpr const char* kWithoutIsLogin =
+    "\"login.do\" is never sent: every \"event_login\" starts the vendor SDK's login again";
 
 struct JavaCallContract {
     std::string className;  // slash form

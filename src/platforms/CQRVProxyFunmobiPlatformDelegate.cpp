@@ -145,7 +145,7 @@ JavaContract CQRVProxyPluginFunmobi::JavaCalls() const
         {"SendLogoutMessageToHandler", "()V", JavaMemberKind::Static, "\"event_logout\"", {}, false,
          "log out, then call QRVProxyJniMethod.nativeOnUserLogout()"},
         {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
-         "return whether an account is logged in"},
+         "return whether an account is logged in", kWithoutIsLogin},
         {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static, "\"event_switch_account\"", {}, false,
          loginAnswer},
         {"SendPayForProductMessageToHandler", kPaySignature, JavaMemberKind::Static, "\"event_pay\"",

@@ -149,7 +149,7 @@ void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const char* initS
         {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static, "\"event_switch_account\"", {}, false,
          loginAnswer},
         {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
-         "return whether an account is logged in"},
+         "return whether an account is logged in", kWithoutIsLogin},
         {"SendShowQAMessageToHandler", "()V", JavaMemberKind::Static, "\"event_send_qa\"", {}, true},
         {"SendShowSendQAMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::ShowSendQA"},
         {"SendSetExtendMessageToHandler", kFourTexts, JavaMemberKind::Static,

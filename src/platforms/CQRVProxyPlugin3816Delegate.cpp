@@ -150,7 +150,7 @@ JavaContract CQRVProxyPlugin3816::JavaCalls() const
          {"the message code: 0 init, 1 login, 3 deny auto logon, 4 customer service, 7 exit"}, true,
          "for 1: log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word)"},
         {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
-         "return whether an account is logged in"},
+         "return whether an account is logged in", kWithoutIsLogin},
         {"SendNewPayMessage", "(Ljava/lang/String;)V", JavaMemberKind::Instance, "\"event_pay\"",
          {"the product name"}, false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
         {"SendPayMessage", "(Ljava/lang/Object;I)V", JavaMemberKind::Instance, "CQRVProxyPlugin3816::Pay",

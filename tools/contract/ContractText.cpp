@@ -131,6 +131,15 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
     return out;
 }
 
+std::string IfMissing(const JavaMethodContract& m)
+{
+    if (!m.tolerated)
+        return "skipped quietly: the feature does nothing";
+    if (m.withoutIt.empty())
+        return "skipped, checked first";
+    return "skipped, checked first; but " + Escaped(m.withoutIt);
+}
+
 void MarkdownTable(std::ostringstream& out, const JavaContract& calls)
 {
     out << "| Class | Member | JNI signature | Kind | Called when | Arguments | If missing | Java then |\n"
@@ -141,7 +150,7 @@ void MarkdownTable(std::ostringstream& out, const JavaContract& calls)
         for (std::size_t i = 0; i < m.args.size(); ++i) args.push_back(std::to_string(i + 1) + ". " + m.args[i]);
         out << "| `" << Dotted(call.className) << "` | `" << m.method << "` | `" << m.signature << "` | "
             << KindName(m.kind) << " | " << Escaped(m.trigger) << " | " << Escaped(Joined(args, "<br>")) << " | "
-            << (m.tolerated ? "skipped, checked first" : "skipped quietly: the feature does nothing") << " | "
+            << IfMissing(m) << " | "
             << Escaped(m.answer) << " |\n";
     }
 }
@@ -161,6 +170,8 @@ Json::Value JsonCalls(const JavaContract& calls)
         for (const std::string& arg : m.args) args.append(arg);
         row["arguments"] = args;
         row["tolerated"] = m.tolerated;
+        if (!m.withoutIt.empty())
+            row["without_it"] = m.withoutIt;
         row["answer"] = m.answer;
         list.append(row);
     }
@@ -291,7 +302,8 @@ std::string CheckList(const ContractDocument& document)
                 continue;
             const JavaMethodContract& m = call.method;
             out << section.id << '\t' << call.className << '\t' << m.method << '\t' << m.signature << '\t'
-                << KindName(m.kind) << '\t' << (m.tolerated ? "tolerated" : "needed") << '\n';
+                << KindName(m.kind) << '\t' << (m.tolerated ? "tolerated" : "needed") << '\t' << m.withoutIt
+                << '\n';
         }
     }
     return out.str();
@@ -357,8 +369,10 @@ std::vector<JavaSource> JavaClasses(const JavaContract& calls, bool simulated)
             }
             if (!m.answer.empty())
                 out << "     * Then: " << m.answer << ".\n";
-            if (m.tolerated)
+            if (m.tolerated && m.withoutIt.empty())
                 out << "     * The library checks that it is there and does without it.\n";
+            else if (m.tolerated)
+                out << "     * The library checks that it is there; without it " << m.withoutIt << ".\n";
             out << "     */\n";
             if (m.kind == JavaMemberKind::Constructor) {
                 out << "    public " << simple << "() {\n" << (simulated ? "        SimulatedSdk.called(\"" + Dotted(className) + " created\");\n" : "") << "    }\n";

@@ -41,7 +41,8 @@ std::vector<JavaSource> JavaSkeletons(const QRVProxy::JavaContract& calls);
 std::vector<JavaSource> JavaSimulations(const QRVProxy::JavaContract& calls);
 
 // One line per member for the conformance check: id, class, member,
-// signature, kind and "tolerated" or "needed", separated by tabs.
+// signature, kind, "tolerated" or "needed", and what stops working without
+// a tolerated member (often empty), separated by tabs.
 std::string CheckList(const ContractDocument& document);
 
 // Keep rules for every class and member the contracts reach by name.

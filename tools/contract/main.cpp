@@ -9,6 +9,7 @@
 // --keep-rules prints R8/ProGuard rules for every class and member reached
 // by name; --check-list feeds the conformance check (MediatorCheck);
 // --simulate writes mediators that play the vendor SDKs in the sandbox.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,10 +24,52 @@ namespace {
 
 enum class Format { Markdown, Json, Java, Simulation, KeepRules, CheckList };
 
-int Usage()
+int Usage(std::ostream& out, int status)
 {
-    std::cerr << "usage: qrvproxy-contract [--markdown | --json | --java | --simulate | --keep-rules | --check-list] [--out DIR] "
-                 "[ID ...]\n";
+    out << "usage: qrvproxy-contract [--markdown | --json | --java | --simulate | --keep-rules | --check-list] [--out DIR] "
+           "[ID ...]\n";
+    return status;
+}
+
+// Edits (insert, delete, replace) that turn a into b.
+std::size_t Distance(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The known id closest to a mistyped one, if one is close enough to be meant.
+std::string ClosestId(const std::string& id)
+{
+    std::string best;
+    std::size_t bestDistance = std::max<std::size_t>(3, id.size() / 4) + 1;
+    for (const std::string& known : QRVProxy::CQRVProxyCreatePlugin::ChannelIds()) {
+        const std::size_t distance = Distance(id, known);
+        if (distance < bestDistance) {
+            best = known;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int UnknownId(const std::string& id)
+{
+    std::cerr << "qrvproxy-contract: \"" << id << "\" is unknown to the library";
+    const std::string closest = ClosestId(id);
+    if (!closest.empty())
+        std::cerr << "; did you mean \"" << closest << "\"?";
+    std::cerr << " (docs/channels.md lists every channel id)\n";
     return 2;
 }
 
@@ -69,8 +112,10 @@ int main(int argc, char** argv)
             format = Format::CheckList;
         else if (arg == "--out" && i + 1 < argc)
             outDir = argv[++i];
+        else if (arg == "--help" || arg == "-h")
+            return Usage(std::cout, 0);
         else if (arg.rfind("--", 0) == 0)
-            return Usage();
+            return Usage(std::cerr, 2);
         else
             ids.push_back(arg);
     }
@@ -84,10 +129,8 @@ int main(int argc, char** argv)
         document.host = QRVProxy::HostJavaCalls();
     for (const std::string& id : ids) {
         qrvcontract::ChannelSection section{id, {}};
-        if (!QRVProxy::PluginJavaCalls(id, section.calls)) {
-            std::cerr << "qrvproxy-contract: \"" << id << "\" is unknown to the library\n";
-            return 2;
-        }
+        if (!QRVProxy::PluginJavaCalls(id, section.calls))
+            return UnknownId(id);
         if (section.calls.empty() && !everyId)
             std::cerr << "qrvproxy-contract: \"" << id << "\" has no Android mediator\n";
         document.channels.push_back(std::move(section));
