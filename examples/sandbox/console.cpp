@@ -12,7 +12,7 @@ namespace {
 const std::string kMask = "***";
 
 std::mutex s_mutex;
-bool s_bVerbose = false;
+LogView s_eLogView = LogView::None;
 std::vector<std::string> s_vecSecrets;
 int s_nLeakedLines = 0;
 
@@ -72,14 +72,15 @@ void Say(Speaker who, const std::string& text)
     std::fflush(stdout);
 }
 
-void SetVerbose(bool on)
+void SetLogView(LogView view)
 {
-    s_bVerbose = on;
+    s_eLogView = view;
 }
 
-bool IsVerbose()
+bool ShowsLogPriority(int priority)
 {
-    return s_bVerbose;
+    const int kWarn = 5;  // the Android log's WARN
+    return s_eLogView == LogView::Every || (s_eLogView == LogView::Diagnostics && priority >= kWarn);
 }
 
 void AddSecret(const std::string& value)

@@ -12,9 +12,11 @@ enum class Speaker { Game, Proxy, Server, Java, Host, Check };
 
 void Say(Speaker who, const std::string& text);
 
-// The library's own log lines are shown only when verbose.
-void SetVerbose(bool on);
-bool IsVerbose();
+// Which of the library's own log lines are shown, each with its level:
+// none (the default), only WARN and ERROR, or every line.
+enum class LogView { None, Diagnostics, Every };
+void SetLogView(LogView view);
+bool ShowsLogPriority(int priority);
 
 // A value nobody may see: a login word or a channel's user id. Any line that
 // still carries one is printed masked and counted as a leak.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <qrvproxysdk/QRVProxyUtil.h>
+
 #include "console.h"
 #include "contract_check.h"
 #include "game_server.h"
@@ -17,10 +19,12 @@
 #include "session_check.h"
 
 using namespace QRVProxy::Sandbox;
+using QRVProxy::QRVProxyUtil;
 
 namespace {
 
 const char* const kDefaultChannel = "zol_android_xiaomi";
+const int kWarnPriority = 5;  // the Android log's WARN
 
 struct Options {
     std::string strChannel = kDefaultChannel;
@@ -28,7 +32,7 @@ struct Options {
     std::string strClassPath;  // the developer's own classes, ahead of the samples
     std::string strScript = QRV_SANDBOX_SCRIPT;
     Scenario scenario;
-    bool bVerbose = false;
+    LogView eLogView = LogView::None;
     bool bSdkThread = false;
 };
 
@@ -36,7 +40,7 @@ void Usage(FILE* to)
 {
     std::fprintf(to,
                  "usage: sandbox [--channel ID] [--classpath PATH] [--script FILE] [--refuse-order] [--no-server]\n"
-                 "               [--silent-server] [--sdk-thread] [--verbose] [--store FILE]\n"
+                 "               [--silent-server] [--sdk-thread] [--verbose | --diagnostics] [--store FILE]\n"
                  "  --channel ID     the channel to play (default %s)\n"
                  "  --classpath PATH your own mediators (jars and class folders), ahead of the samples\n"
                  "  --script FILE    your own Lua game instead of the sample game\n"
@@ -44,7 +48,8 @@ void Usage(FILE* to)
                  "  --no-server      no game server: every request finds nobody\n"
                  "  --silent-server  a game server that never answers: every request times out\n"
                  "  --sdk-thread     the vendor SDKs answer from a thread of their own\n"
-                 "  --verbose        also show the library's own log lines\n"
+                 "  --verbose        also show the library's own log lines, each with its level\n"
+                 "  --diagnostics    only the library's WARN and ERROR lines (the library's log level set to WARN)\n"
                  "  --store FILE     the host's key-value store (default %s)\n",
                  kDefaultChannel, QRV_SANDBOX_STORE);
     std::fprintf(to, "  A mediator that does not match the contract gets the conformance report before the session.\n");
@@ -73,7 +78,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--sdk-thread") {
             options.bSdkThread = true;
         } else if (arg == "--verbose") {
-            options.bVerbose = true;
+            options.eLogView = LogView::Every;
+        } else if (arg == "--diagnostics") {
+            options.eLogView = LogView::Diagnostics;
         } else if (arg == "--help" || arg == "-h") {
             Usage(stdout);
             return 0;
@@ -146,7 +153,9 @@ int main(int argc, char** argv)
     Options options;
     if (const std::optional<int> status = ParseOptions(argc, argv, options))
         return *status;
-    SetVerbose(options.bVerbose);
+    SetLogView(options.eLogView);
+    if (options.eLogView == LogView::Diagnostics)
+        QRVProxyUtil::SetLogLevel(kWarnPriority);
     if (!StoreFolderExists(options.strStore)) {
         std::fprintf(stderr, "sandbox: the folder of the store %s does not exist\n", options.strStore.c_str());
         return 2;

@@ -46,6 +46,10 @@ public:
     static void SetLuaState(lua_State* L);
     // The library's version, "major.minor.patch", for bug reports.
     static std::string GetSdkVersion();
+    // The lowest Android log priority the library writes: 4 (INFO, the
+    // default) every line, 5 (WARN) only what is wrong on the app's side and
+    // errors, 6 (ERROR) errors alone. Any thread, at any time.
+    static void SetLogLevel(int priority);
 
     // Creates the listed plugins on the first call and initialises the one named by "PluginName".
     static void InitPlugins(const QRVProxyParams& params);

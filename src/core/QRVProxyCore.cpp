@@ -129,7 +129,10 @@ bool QRVProxyCore::IsInited()
     const std::vector<CQRVProxyPlugin* const*>& listed = CQRVProxyPluginManager::Instance()->ListedPlugins();
     for (std::size_t i = 0; i < m_vecPlugins.size(); ++i) {
         CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : nullptr;
-        Log(m_vecPluginLines[i].check);
+        ListedIdLines& lines = m_vecPluginLines[i];
+        if (plugin != nullptr && plugin->m_bInited && lines.initedWritten)
+            continue;
+        Log(lines.check);
         if (plugin == nullptr) {
             Log("plugin is null");
             return false;
@@ -139,6 +142,7 @@ bool QRVProxyCore::IsInited()
             return false;
         }
         Log("plugin is inited");
+        lines.initedWritten = true;
     }
     return true;
 }

@@ -94,11 +94,16 @@ public:
     std::string m_strServerName;
     std::vector<std::string> m_vecPlugins;
     unsigned m_nPluginListRevision = 0;  // changes with every SetPluginList, in any core
-    // The lines plugin initialisation writes for each listed id on every
-    // call, made once per list: "strPlugin = <id>" and "plugin <id>".
+    // The lines plugin initialisation writes for each listed id, made once
+    // per list: "strPlugin = <id>" and "plugin <id>". The game calls it once
+    // per listed id, so a line repeated on every call would grow as the
+    // square of the list: the walk's line is written on the first walk, the
+    // check's until the check finds the plugin initialised.
     struct ListedIdLines {
         std::string walk;
         std::string check;
+        bool walkWritten = false;
+        bool initedWritten = false;
     };
     std::vector<ListedIdLines> m_vecPluginLines;
     QRVProxyGameProxyBridge* m_pBridge = nullptr;  // never deleted here

@@ -2,8 +2,12 @@
 
 #include <android/log.h>
 
+#include <atomic>
+
 #include <mutex>
 #include <set>
+
+#include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
 
@@ -11,7 +15,21 @@ namespace {
 
 const char* const kTag = "QRVProxy";
 
+void Write(int priority, const char* text)
+{
+    if (priority >= g_nLogLevel.load(std::memory_order_relaxed))
+        __android_log_write(priority, kTag, text);
+}
+
 }  // namespace
+
+std::atomic<int> g_nLogLevel{kLogPriorityInfo};
+
+// Any thread may set it, before InitProxy too.
+void QRVProxyUtil::SetLogLevel(int priority)
+{
+    g_nLogLevel.store(priority, std::memory_order_relaxed);
+}
 
 // Any thread may report; the keys seen so far are shared.
 bool FirstTimeSeen(const std::string& key)
@@ -24,24 +42,24 @@ bool FirstTimeSeen(const std::string& key)
 
 void AndroidLog(const char* text)
 {
-    __android_log_write(ANDROID_LOG_INFO, kTag, text);
+    Write(ANDROID_LOG_INFO, text);
 }
 
 void AndroidLogErrorOnce(const std::string& text)
 {
     if (FirstTimeSeen(text))
-        __android_log_write(ANDROID_LOG_ERROR, kTag, text.c_str());
+        Write(ANDROID_LOG_ERROR, text.c_str());
 }
 
 void AndroidLogWarningOnce(const std::string& text)
 {
     if (FirstTimeSeen(text))
-        __android_log_write(ANDROID_LOG_WARN, kTag, text.c_str());
+        Write(ANDROID_LOG_WARN, text.c_str());
 }
 
 void AndroidLogError(const std::string& text)
 {
-    __android_log_write(ANDROID_LOG_ERROR, kTag, text.c_str());
+    Write(ANDROID_LOG_ERROR, text.c_str());
 }
 
 void AndroidLongLog(std::string_view prefix, const std::string& text)

@@ -1,13 +1,30 @@
 // The library's log, under the tag "QRVProxy": the ordinary lines at INFO;
 // what is wrong on the app's side at WARN or ERROR, each such line once.
+// Lines below the host's level (QRVProxyUtil::SetLogLevel) are not written.
 #ifndef QRVPROXY_CORE_QRVPROXYLOG_H
 #define QRVPROXY_CORE_QRVPROXYLOG_H
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace QRVProxy {
+
+// The Android log's priorities.
+constexpr int kLogPriorityInfo = 4;
+constexpr int kLogPriorityWarn = 5;
+constexpr int kLogPriorityError = 6;
+
+// The lowest priority written; INFO, every line, unless the host sets another.
+extern std::atomic<int> g_nLogLevel;
+
+// Whether an ordinary line would be written: a caller checks first where
+// making the line costs.
+inline bool WritesInfoLines()
+{
+    return g_nLogLevel.load(std::memory_order_relaxed) <= kLogPriorityInfo;
+}
 
 // The one entry point for the library's ordinary lines, in the shapes its
 // callers have them.
@@ -23,6 +40,8 @@ void AndroidLongLog(std::string_view prefix, const std::string& text);
 // a call: plugin initialisation writes such a line per listed plugin.
 inline void AndroidLog(std::string_view prefix, const std::string& text)
 {
+    if (!WritesInfoLines())
+        return;
     char line[256];
     if (prefix.size() + text.size() >= sizeof(line)) {
         AndroidLongLog(prefix, text);

@@ -14,10 +14,20 @@ namespace {
 thread_local const std::string* t_pChannel = nullptr;
 std::atomic<bool> s_bDebugMode{false};
 
+const char* StaticOrInstance(bool isStatic)
+{
+    return isStatic ? "static " : "instance ";
+}
+
+bool IsConstructor(const char* name)
+{
+    return std::strcmp(name, "<init>") == 0;
+}
+
 std::string Describe(const JavaMember& member)
 {
-    return std::string(member.isStatic ? "static " : "") + member.className + "." + member.name + " " +
-           (member.signature != nullptr ? member.signature : "");
+    return std::string(IsConstructor(member.name) ? "" : StaticOrInstance(member.isStatic)) + member.className +
+           "." + member.name + " " + (member.signature != nullptr ? member.signature : "");
 }
 
 std::string Prefix()
@@ -101,12 +111,14 @@ struct Reflection {
         return signature + Descriptor(type.get());
     }
 
-    // The members named like the one looked for, in cls and its superclasses.
-    std::string MembersNamed(jclass start, const char* name) const
+    // The members named like the one looked for, in cls and its superclasses;
+    // flipped: one has the signature looked for, with the other static-ness.
+    std::string MembersNamed(jclass start, const JavaMember& wanted, bool& flipped) const
     {
         std::string found;
         auto add = [&found](const std::string& text) { found += (found.empty() ? "" : ", ") + text; };
-        const bool constructor = std::strcmp(name, "<init>") == 0;
+        const char* name = wanted.name;
+        const bool constructor = IsConstructor(name);
         ScopedLocalRef<jobject> cls(env, env->NewLocalRef(start));
         while (cls) {
             ScopedLocalRef<jobjectArray> members(env, static_cast<jobjectArray>(env->CallObjectMethod(
@@ -124,7 +136,10 @@ struct Reflection {
                     continue;
                 const jint modifiers = env->CallIntMethod(member.get(), methodModifiers);
                 const bool isStatic = !Clear(env) && (modifiers & 0x8) != 0;
-                add(std::string(isStatic ? "static " : "") + Signature(member.get(), methodParameters, methodReturn));
+                const std::string signature = Signature(member.get(), methodParameters, methodReturn);
+                flipped = flipped || (isStatic != wanted.isStatic && wanted.signature != nullptr &&
+                                      signature == wanted.signature);
+                add(StaticOrInstance(isStatic) + signature);
             }
             if (constructor)
                 break;
@@ -189,9 +204,14 @@ void ReportMissingJavaMember(JNIEnv* env, jclass cls, const JavaMember& member)
     if (!FirstTimeSeen(line))
         return;
     Reflection reflection(env);
-    const std::string others = reflection.ready ? reflection.MembersNamed(cls, member.name) : std::string();
+    bool flipped = false;
+    const std::string others = reflection.ready ? reflection.MembersNamed(cls, member, flipped) : std::string();
     if (others.empty())
         AndroidLogError(line + "the class has no method of that name (removed or renamed by the shrinker?)");
+    else if (flipped)
+        AndroidLogError(line + "the class has " + member.name + " " + others + "; the library calls it as " +
+                        (member.isStatic ? "a static method" : "an instance method") + ", the class's is " +
+                        (member.isStatic ? "an instance method" : "static"));
     else
         AndroidLogError(line + "the class has " + member.name + " " + others);
 }

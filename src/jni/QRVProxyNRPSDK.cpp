@@ -31,7 +31,8 @@ const JavaMethodContract kReceiveGameData = {"ReceiveGameData", "(Ljava/lang/Str
 
 void TaggedLog(const char* tag, const std::string& text)
 {
-    __android_log_print(ANDROID_LOG_INFO, tag, "%s", text.c_str());
+    if (WritesInfoLines())
+        __android_log_print(ANDROID_LOG_INFO, tag, "%s", text.c_str());
 }
 
 void Send(const Json::Value& command, const char* methodName)

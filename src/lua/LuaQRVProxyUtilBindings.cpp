@@ -232,6 +232,12 @@ int GetSdkVersion(lua_State* L)
     return PushText(L, QRVProxyUtil::GetSdkVersion());
 }
 
+int SetLogLevel(lua_State* L)
+{
+    QRVProxyUtil::SetLogLevel(Int(L, 2));
+    return 0;
+}
+
 // Registered in this order.
 const LuaBinding kFunctions[] = {
     {"InitLuaProxy", InitLuaProxy},
@@ -291,6 +297,7 @@ const LuaBinding kFunctions[] = {
     // Additions after the original set.
     {"RunPendingCallbacks", RunPendingCallbacks},
     {"GetSdkVersion", GetSdkVersion},
+    {"SetLogLevel", SetLogLevel},
 };
 
 }  // namespace

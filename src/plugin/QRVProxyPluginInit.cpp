@@ -98,7 +98,11 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
     const std::vector<CQRVProxyPlugin* const*>& listed = manager->ListedPlugins();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& id = list[i];
-        core->Log(core->m_vecPluginLines[i].walk);
+        QRVProxyCore::ListedIdLines& lines = core->m_vecPluginLines[i];
+        if (!lines.walkWritten) {
+            core->Log(lines.walk);
+            lines.walkWritten = true;
+        }
         // An id first registered during this walk is not listed yet.
         CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : manager->GetPlugin(id);
         if (plugin == nullptr) {

@@ -64,6 +64,7 @@ TEST_F(JniDiagnostics, AMethodWithAnotherSignatureNamesTheOnesTheClassHas)
                                           "(Ljava/lang/String;I)V not found; the class has Pay "));
     EXPECT_THAT(line, testing::HasSubstr("static (Ljava/lang/String;J)V"));
     EXPECT_THAT(line, testing::HasSubstr("static (Ljava/lang/String;)V"));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("the library calls it as")));
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("order-")));
 }
 
@@ -73,7 +74,9 @@ TEST_F(JniDiagnostics, AnInstanceMethodLookedUpAsStaticAndAMissingConstructorAre
     EXPECT_EQ(NewPinnedJavaObject(kMisfit), nullptr);
     CallStaticJava(kMisfit, "Vanished", "()V");
     EXPECT_THAT(DiagnosticTexts(),
-                ElementsAre(testing::HasSubstr("Misfit.IsLogin ()Z not found; the class has IsLogin ()Z"),
+                ElementsAre(testing::HasSubstr("static qrvtest/fixture/Misfit.IsLogin ()Z not found; the class has "
+                                               "IsLogin instance ()Z; the library calls it as a static method, the "
+                                               "class's is an instance method"),
                             testing::HasSubstr("Misfit.<init> ()V not found; the class has <init> (I)V"),
                             testing::HasSubstr("Misfit.Vanished ()V not found; the class has no method of that "
                                                "name (removed or renamed by the shrinker?)")));
