@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LuaModuleFixture.h"
+#include "core/QRVProxyLog.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 using namespace QRVProxy;
@@ -202,6 +203,16 @@ TEST_F(LuaModuleFlow, VersionIsTheBuildsNativelyAndFromLua)
 {
     EXPECT_EQ(QRVProxyUtil::GetSdkVersion(), QRV_TEST_VERSION);
     EXPECT_EQ(Eval("QRVProxyUtil:GetSdkVersion()"), QRV_TEST_VERSION);
+}
+
+TEST_F(LuaModuleFlow, TheLogLevelIsSetFromLua)
+{
+    Script("QRVProxyUtil:SetLogLevel(5)");
+    QRVProxy::AndroidLog("below the level");
+    Script("QRVProxyUtil:SetLogLevel(4)");
+    QRVProxy::AndroidLog("at the level");
+    EXPECT_FALSE(qrvtest::LogHas("below the level"));
+    EXPECT_TRUE(qrvtest::LogHas("at the level"));
 }
 
 TEST_F(LuaModuleFlow, ResetDestroyAndCreatePluginReachTheFacade)
