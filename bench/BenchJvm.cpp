@@ -1,18 +1,58 @@
 #include "BenchJvm.h"
 
+#include <fcntl.h>
+#include <sys/uio.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
-extern "C" int __android_log_write(int, const char*, const char*)
+namespace {
+
+bool g_bWriteLines = false;
+
+// One write per line, as a line goes to the log daemon's socket.
+void Write(int priority, const char* tag, const char* text)
 {
+    static const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (!g_bWriteLines || devNull < 0)
+        return;
+    char level = static_cast<char>('0' + priority);
+    iovec parts[] = {{&level, 1},
+                     {const_cast<char*>(tag), std::strlen(tag) + 1},
+                     {const_cast<char*>(text), std::strlen(text) + 1}};
+    if (writev(devNull, parts, 3) < 0)
+        g_bWriteLines = false;
+}
+
+}  // namespace
+
+extern "C" int __android_log_write(int priority, const char* tag, const char* text)
+{
+    Write(priority, tag, text);
     return 1;
 }
 
-extern "C" int __android_log_print(int, const char*, const char*, ...)
+extern "C" int __android_log_print(int priority, const char* tag, const char* format, ...)
 {
+    if (!g_bWriteLines)
+        return 1;
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    Write(priority, tag, text);
     return 1;
 }
 
 namespace qrvbench {
+
+void WriteLogLines(bool on)
+{
+    g_bWriteLines = on;
+}
 
 JNIEnv* StartJvm()
 {

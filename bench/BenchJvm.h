@@ -1,5 +1,6 @@
 // The JVM of a benchmark: the library loaded by Java and the activity
-// registered, as an app starts; log lines go nowhere.
+// registered, as an app starts. Log lines go nowhere unless a benchmark has
+// them written.
 #ifndef QRV_BENCH_BENCHJVM_H
 #define QRV_BENCH_BENCHJVM_H
 
@@ -13,6 +14,10 @@ namespace qrvbench {
 
 // Null when the JVM or the library could not be started.
 JNIEnv* StartJvm();
+
+// With on, every log line the library hands over is written to /dev/null,
+// one write per line, as a device's log takes it.
+void WriteLogLines(bool on);
 
 // Each side of a comparison, run in turn inside one benchmark.
 struct Side {

@@ -3,7 +3,8 @@
 // initialised. Each side creates and initialises the same 100 plugins (ten
 // lists of 10, two of 50, one of 100), so the sides differ only in the list
 // length; a linear sequence costs the same per plugin on every side. The
-// mediators are no-op fixtures; log lines go nowhere.
+// mediators are no-op fixtures; log lines go nowhere, except in the last two
+// benchmarks, which write them at the default level and at WARN.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -44,6 +45,8 @@ const char* const kIds[] = {
 };
 // clang-format on
 constexpr std::size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
+constexpr int kInfoPriority = 4;  // the Android log's INFO, the library's default level
+constexpr int kWarnPriority = 5;
 
 QRVProxyGameProxyBridge g_bridge;
 
@@ -92,6 +95,32 @@ void BM_InitPluginsPerPlugin(benchmark::State& state)
 }
 // Every plugin pins one Java object for good, so the iterations are bounded.
 BENCHMARK(BM_InitPluginsPerPlugin)->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// 100 plugins initialised with the log lines really written, at the default
+// level and at WARN, against the same work with the lines going nowhere.
+template <int priority>
+void InitAllWritten()
+{
+    QRVProxyUtil::SetLogLevel(priority);
+    qrvbench::WriteLogLines(true);
+    InitAllInListsOf<1>();
+    qrvbench::WriteLogLines(false);
+    QRVProxyUtil::SetLogLevel(kInfoPriority);
+}
+
+void BM_InitWrittenAtInfoAgainstNoWrites(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"info", InitAllWritten<kInfoPriority>}, {"nowhere", InitAllInListsOf<1>}};
+    qrvbench::RunPaired(state, sides, 1);
+}
+BENCHMARK(BM_InitWrittenAtInfoAgainstNoWrites)->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_InitWrittenAtWarnAgainstNoWrites(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"warn", InitAllWritten<kWarnPriority>}, {"nowhere", InitAllInListsOf<1>}};
+    qrvbench::RunPaired(state, sides, 1);
+}
+BENCHMARK(BM_InitWrittenAtWarnAgainstNoWrites)->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

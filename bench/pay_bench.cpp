@@ -7,7 +7,8 @@
 // event raised from Lua, paired with the native facade call. Last, the pay
 // paired with one empty library entry and exit on the game thread: the work
 // each pay now adds to take callbacks from other threads (the queue check,
-// the deferred-destruction check and sharing the role values).
+// the deferred-destruction check and sharing the role values). The pay also
+// runs with its log lines really written, at the default level and at WARN.
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 #include <jni.h>
@@ -31,6 +32,8 @@ const char* const kMediatorName = "sdk.proxy.android_xiaomi.QRVProxyXiaoMiSdkLib
 const char* const kPaySignature =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
 const char* const kReply = R"({"code":"0","obj":"ord-1"})";
+const int kInfoPriority = 4;  // the Android log's INFO, the library's default level
+const int kWarnPriority = 5;
 
 JNIEnv* g_env = nullptr;
 jobject g_loader = nullptr;
@@ -217,6 +220,39 @@ void BM_PayFromLuaAgainstNative(benchmark::State& state)
     qrvbench::RunPaired(state, sides);
 }
 BENCHMARK(BM_PayFromLuaAgainstNative)->Repetitions(20)->ReportAggregatesOnly(true);
+
+// The pay with its log lines really written, at the default level and at
+// WARN, against the hand-written floor (which writes none).
+void PayWrittenAtInfo()
+{
+    QRVProxyUtil::SetLogLevel(kInfoPriority);
+    qrvbench::WriteLogLines(true);
+    PayThroughTheProxy();
+    qrvbench::WriteLogLines(false);
+}
+
+void PayWrittenAtWarn()
+{
+    QRVProxyUtil::SetLogLevel(kWarnPriority);
+    qrvbench::WriteLogLines(true);
+    PayThroughTheProxy();
+    qrvbench::WriteLogLines(false);
+    QRVProxyUtil::SetLogLevel(kInfoPriority);
+}
+
+void BM_PayWrittenAtInfoAgainstTheFloor(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"info", PayWrittenAtInfo}, {"hand", HandWritten}};
+    qrvbench::RunPaired(state, sides);
+}
+BENCHMARK(BM_PayWrittenAtInfoAgainstTheFloor)->Repetitions(20)->ReportAggregatesOnly(true);
+
+void BM_PayWrittenAtWarnAgainstTheFloor(benchmark::State& state)
+{
+    static const qrvbench::Side sides[] = {{"warn", PayWrittenAtWarn}, {"hand", HandWritten}};
+    qrvbench::RunPaired(state, sides);
+}
+BENCHMARK(BM_PayWrittenAtWarnAgainstTheFloor)->Repetitions(20)->ReportAggregatesOnly(true);
 
 void EmptyLibraryEntry()
 {

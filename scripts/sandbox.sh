@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release --target sandbox
+cmake --build build/release -j "${JOBS:-$(nproc)}" --target sandbox
 exec build/release/examples/sandbox "$@"

@@ -137,7 +137,7 @@ std::string IfMissing(const JavaMethodContract& m)
         return "skipped quietly: the feature does nothing";
     if (m.withoutIt.empty())
         return "skipped, checked first";
-    return "skipped, checked first; but " + Escaped(m.withoutIt);
+    return "skipped, checked first, but then " + Escaped(m.withoutIt);
 }
 
 void MarkdownTable(std::ostringstream& out, const JavaContract& calls)

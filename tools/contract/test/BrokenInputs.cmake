@@ -163,6 +163,9 @@ else()
   if(NOT status EQUAL 2 OR NOT at EQUAL 0)
     list(APPEND failures "mistyped id: status ${status}, ${err}")
   endif()
+  if(EXISTS ${DIR}/store.txt.contract.tsv)
+    list(APPEND failures "mistyped id: the sandbox left a contract list next to its store")
+  endif()
   # The app's classes come first; the samples only fill in.
   execute_process(COMMAND ${SANDBOX} --channel zol_android_37 --classpath ${DIR}/sy37.jar --store ${DIR}/store.txt
                   OUTPUT_VARIABLE out)
