@@ -249,6 +249,22 @@ std::string ResultType(const std::string& signature)
     return close == std::string::npos ? std::string() : signature.substr(close + 1);
 }
 
+void AddConstructorEffects(JavaContract& calls)
+{
+    for (JavaCallContract& constructor : calls) {
+        JavaMethodContract& m = constructor.method;
+        if (m.kind != JavaMemberKind::Constructor || !m.tolerated || !m.withoutIt.empty())
+            continue;
+        std::vector<std::string> methods;
+        for (const JavaCallContract& call : calls)
+            if (call.className == constructor.className && call.method.kind == JavaMemberKind::Instance &&
+                std::find(methods.begin(), methods.end(), call.method.method) == methods.end())
+                methods.push_back(call.method.method);
+        if (!methods.empty())
+            m.withoutIt = "no instance method of the class is called (" + Joined(methods, ", ") + ")";
+    }
+}
+
 std::string Markdown(const ContractDocument& document)
 {
     std::ostringstream out;

@@ -23,6 +23,11 @@ struct ContractDocument {
     std::vector<ChannelSection> channels;
 };
 
+// A constructor the library checks for and does without still decides the
+// class's instance methods: without it none of them is called. Says so in
+// the rows that have no word of their own.
+void AddConstructorEffects(QRVProxy::JavaContract& calls);
+
 std::string Markdown(const ContractDocument& document);
 std::string Json(const ContractDocument& document);
 

@@ -131,6 +131,7 @@ int main(int argc, char** argv)
         qrvcontract::ChannelSection section{id, {}};
         if (!QRVProxy::PluginJavaCalls(id, section.calls))
             return UnknownId(id);
+        qrvcontract::AddConstructorEffects(section.calls);
         if (section.calls.empty() && !everyId)
             std::cerr << "qrvproxy-contract: \"" << id << "\" has no Android mediator\n";
         document.channels.push_back(std::move(section));
