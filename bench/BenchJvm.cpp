@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "qrvproxysdk/QRVProxyUtil.h"
+
 namespace {
 
 bool g_bWriteLines = false;
@@ -49,9 +51,13 @@ extern "C" int __android_log_print(int priority, const char* tag, const char* fo
 
 namespace qrvbench {
 
-void WriteLogLines(bool on)
+void RunWithLinesWritten(int priority, void (*run)())
 {
-    g_bWriteLines = on;
+    QRVProxy::QRVProxyUtil::SetLogLevel(priority);
+    g_bWriteLines = true;
+    run();
+    g_bWriteLines = false;
+    QRVProxy::QRVProxyUtil::SetLogLevel(kInfoPriority);
 }
 
 JNIEnv* StartJvm()

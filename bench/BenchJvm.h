@@ -15,9 +15,12 @@ namespace qrvbench {
 // Null when the JVM or the library could not be started.
 JNIEnv* StartJvm();
 
-// With on, every log line the library hands over is written to /dev/null,
-// one write per line, as a device's log takes it.
-void WriteLogLines(bool on);
+// Runs run with the library's log level at priority and every line it hands
+// over written to /dev/null, one write per line, as a device's log takes it;
+// then back to the default level, the lines going nowhere.
+void RunWithLinesWritten(int priority, void (*run)());
+constexpr int kInfoPriority = 4;  // the Android log's INFO, the library's default level
+constexpr int kWarnPriority = 5;
 
 // Each side of a comparison, run in turn inside one benchmark.
 struct Side {

@@ -45,8 +45,6 @@ const char* const kIds[] = {
 };
 // clang-format on
 constexpr std::size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
-constexpr int kInfoPriority = 4;  // the Android log's INFO, the library's default level
-constexpr int kWarnPriority = 5;
 
 QRVProxyGameProxyBridge g_bridge;
 
@@ -101,26 +99,21 @@ BENCHMARK(BM_InitPluginsPerPlugin)->Iterations(20)->Repetitions(10)->ReportAggre
 template <int priority>
 void InitAllWritten()
 {
-    QRVProxyUtil::SetLogLevel(priority);
-    qrvbench::WriteLogLines(true);
-    InitAllInListsOf<1>();
-    qrvbench::WriteLogLines(false);
-    QRVProxyUtil::SetLogLevel(kInfoPriority);
+    qrvbench::RunWithLinesWritten(priority, InitAllInListsOf<1>);
 }
 
-void BM_InitWrittenAtInfoAgainstNoWrites(benchmark::State& state)
+template <int priority>
+void BM_InitWrittenAgainstNoWrites(benchmark::State& state)
 {
-    static const qrvbench::Side sides[] = {{"info", InitAllWritten<kInfoPriority>}, {"nowhere", InitAllInListsOf<1>}};
+    static const qrvbench::Side sides[] = {
+        {priority == qrvbench::kInfoPriority ? "info" : "warn", InitAllWritten<priority>},
+        {"nowhere", InitAllInListsOf<1>}};
     qrvbench::RunPaired(state, sides, 1);
 }
-BENCHMARK(BM_InitWrittenAtInfoAgainstNoWrites)->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
-
-void BM_InitWrittenAtWarnAgainstNoWrites(benchmark::State& state)
-{
-    static const qrvbench::Side sides[] = {{"warn", InitAllWritten<kWarnPriority>}, {"nowhere", InitAllInListsOf<1>}};
-    qrvbench::RunPaired(state, sides, 1);
-}
-BENCHMARK(BM_InitWrittenAtWarnAgainstNoWrites)->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_InitWrittenAgainstNoWrites, qrvbench::kInfoPriority)
+    ->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_InitWrittenAgainstNoWrites, qrvbench::kWarnPriority)
+    ->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -32,8 +32,6 @@ const char* const kMediatorName = "sdk.proxy.android_xiaomi.QRVProxyXiaoMiSdkLib
 const char* const kPaySignature =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
 const char* const kReply = R"({"code":"0","obj":"ord-1"})";
-const int kInfoPriority = 4;  // the Android log's INFO, the library's default level
-const int kWarnPriority = 5;
 
 JNIEnv* g_env = nullptr;
 jobject g_loader = nullptr;
@@ -223,36 +221,21 @@ BENCHMARK(BM_PayFromLuaAgainstNative)->Repetitions(20)->ReportAggregatesOnly(tru
 
 // The pay with its log lines really written, at the default level and at
 // WARN, against the hand-written floor (which writes none).
-void PayWrittenAtInfo()
+template <int priority>
+void PayWritten()
 {
-    QRVProxyUtil::SetLogLevel(kInfoPriority);
-    qrvbench::WriteLogLines(true);
-    PayThroughTheProxy();
-    qrvbench::WriteLogLines(false);
+    qrvbench::RunWithLinesWritten(priority, PayThroughTheProxy);
 }
 
-void PayWrittenAtWarn()
+template <int priority>
+void BM_PayWrittenAgainstTheFloor(benchmark::State& state)
 {
-    QRVProxyUtil::SetLogLevel(kWarnPriority);
-    qrvbench::WriteLogLines(true);
-    PayThroughTheProxy();
-    qrvbench::WriteLogLines(false);
-    QRVProxyUtil::SetLogLevel(kInfoPriority);
-}
-
-void BM_PayWrittenAtInfoAgainstTheFloor(benchmark::State& state)
-{
-    static const qrvbench::Side sides[] = {{"info", PayWrittenAtInfo}, {"hand", HandWritten}};
+    static const qrvbench::Side sides[] = {
+        {priority == qrvbench::kInfoPriority ? "info" : "warn", PayWritten<priority>}, {"hand", HandWritten}};
     qrvbench::RunPaired(state, sides);
 }
-BENCHMARK(BM_PayWrittenAtInfoAgainstTheFloor)->Repetitions(20)->ReportAggregatesOnly(true);
-
-void BM_PayWrittenAtWarnAgainstTheFloor(benchmark::State& state)
-{
-    static const qrvbench::Side sides[] = {{"warn", PayWrittenAtWarn}, {"hand", HandWritten}};
-    qrvbench::RunPaired(state, sides);
-}
-BENCHMARK(BM_PayWrittenAtWarnAgainstTheFloor)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_PayWrittenAgainstTheFloor, qrvbench::kInfoPriority)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_PayWrittenAgainstTheFloor, qrvbench::kWarnPriority)->Repetitions(20)->ReportAggregatesOnly(true);
 
 void EmptyLibraryEntry()
 {
