@@ -21,9 +21,8 @@ void Write(int priority, const char* tag, const char* text)
     if (!g_bWriteLines || devNull < 0)
         return;
     char level = static_cast<char>('0' + priority);
-    iovec parts[] = {{&level, 1},
-                     {const_cast<char*>(tag), std::strlen(tag) + 1},
-                     {const_cast<char*>(text), std::strlen(text) + 1}};
+    iovec parts[] = {
+        {&level, 1}, {const_cast<char*>(tag), std::strlen(tag) + 1}, {const_cast<char*>(text), std::strlen(text) + 1}};
     if (writev(devNull, parts, 3) < 0)
         g_bWriteLines = false;
 }

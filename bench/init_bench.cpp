@@ -111,9 +111,13 @@ void BM_InitWrittenAgainstNoWrites(benchmark::State& state)
     qrvbench::RunPaired(state, sides, 1);
 }
 BENCHMARK_TEMPLATE(BM_InitWrittenAgainstNoWrites, qrvbench::kInfoPriority)
-    ->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
+    ->Iterations(20)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_InitWrittenAgainstNoWrites, qrvbench::kWarnPriority)
-    ->Iterations(20)->Repetitions(10)->ReportAggregatesOnly(true);
+    ->Iterations(20)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

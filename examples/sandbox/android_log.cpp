@@ -14,11 +14,16 @@ namespace {
 const char* LevelName(int priority)
 {
     switch (priority) {
-        case 3: return "DEBUG ";
-        case 4: return "INFO  ";
-        case 5: return "WARN  ";
-        case 6: return "ERROR ";
-        default: return "";
+        case 3:
+            return "DEBUG ";
+        case 4:
+            return "INFO  ";
+        case 5:
+            return "WARN  ";
+        case 6:
+            return "ERROR ";
+        default:
+            return "";
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // a JVM that plays the device and its channel SDK, against a game server of
 // its own. It prints every step and checks that they came in the order the
 // scenario demands.
+#include <qrvproxysdk/QRVProxyUtil.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <qrvproxysdk/QRVProxyUtil.h>
 
 #include "console.h"
 #include "contract_check.h"

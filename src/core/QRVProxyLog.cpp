@@ -3,7 +3,6 @@
 #include <android/log.h>
 
 #include <atomic>
-
 #include <mutex>
 #include <set>
 

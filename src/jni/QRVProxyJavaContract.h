@@ -16,9 +16,8 @@ enum class JavaMemberKind { Static, Instance, Constructor, Field };
 // One method of a class the call site knows.
 struct JavaMethodContract {
     JavaMethodContract(std::string methodName, std::string methodSignature, JavaMemberKind memberKind,
-                       std::string triggeredBy, std::vector<std::string> argMeanings = {},
-                       bool isTolerated = false, std::string expectedAnswer = std::string(),
-                       std::string flowWithoutIt = std::string())
+                       std::string triggeredBy, std::vector<std::string> argMeanings = {}, bool isTolerated = false,
+                       std::string expectedAnswer = std::string(), std::string flowWithoutIt = std::string())
         : method(std::move(methodName)),
           signature(std::move(methodSignature)),
           kind(memberKind),

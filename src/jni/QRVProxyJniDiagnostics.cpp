@@ -26,8 +26,8 @@ bool IsConstructor(const char* name)
 
 std::string Describe(const JavaMember& member)
 {
-    return std::string(IsConstructor(member.name) ? "" : StaticOrInstance(member.isStatic)) + member.className +
-           "." + member.name + " " + (member.signature != nullptr ? member.signature : "");
+    return std::string(IsConstructor(member.name) ? "" : StaticOrInstance(member.isStatic)) + member.className + "." +
+           member.name + " " + (member.signature != nullptr ? member.signature : "");
 }
 
 std::string Prefix()
@@ -137,8 +137,8 @@ struct Reflection {
                 const jint modifiers = env->CallIntMethod(member.get(), methodModifiers);
                 const bool isStatic = !Clear(env) && (modifiers & 0x8) != 0;
                 const std::string signature = Signature(member.get(), methodParameters, methodReturn);
-                flipped = flipped || (isStatic != wanted.isStatic && wanted.signature != nullptr &&
-                                      signature == wanted.signature);
+                flipped = flipped ||
+                          (isStatic != wanted.isStatic && wanted.signature != nullptr && signature == wanted.signature);
                 add(StaticOrInstance(isStatic) + signature);
             }
             if (constructor)

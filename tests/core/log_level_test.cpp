@@ -59,8 +59,11 @@ TEST_F(LogLevel, EachLevelWritesItsPriorityAndAbove)
         int warn;
         int error;
     };
-    const Case cases[] = {{kLogPriorityInfo, 2, 1, 1}, {kLogPriorityWarn, 0, 1, 1}, {kLogPriorityError, 0, 0, 1},
-                          {3, 2, 1, 1}, {8, 0, 0, 0}};
+    const Case cases[] = {{kLogPriorityInfo, 2, 1, 1},
+                          {kLogPriorityWarn, 0, 1, 1},
+                          {kLogPriorityError, 0, 0, 1},
+                          {3, 2, 1, 1},
+                          {8, 0, 0, 0}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

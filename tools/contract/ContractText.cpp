@@ -150,8 +150,7 @@ void MarkdownTable(std::ostringstream& out, const JavaContract& calls)
         for (std::size_t i = 0; i < m.args.size(); ++i) args.push_back(std::to_string(i + 1) + ". " + m.args[i]);
         out << "| `" << Dotted(call.className) << "` | `" << m.method << "` | `" << m.signature << "` | "
             << KindName(m.kind) << " | " << Escaped(m.trigger) << " | " << Escaped(Joined(args, "<br>")) << " | "
-            << IfMissing(m) << " | "
-            << Escaped(m.answer) << " |\n";
+            << IfMissing(m) << " | " << Escaped(m.answer) << " |\n";
     }
 }
 
@@ -318,8 +317,7 @@ std::string CheckList(const ContractDocument& document)
                 continue;
             const JavaMethodContract& m = call.method;
             out << section.id << '\t' << call.className << '\t' << m.method << '\t' << m.signature << '\t'
-                << KindName(m.kind) << '\t' << (m.tolerated ? "tolerated" : "needed") << '\t' << m.withoutIt
-                << '\n';
+                << KindName(m.kind) << '\t' << (m.tolerated ? "tolerated" : "needed") << '\t' << m.withoutIt << '\n';
         }
     }
     return out.str();

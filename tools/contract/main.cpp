@@ -26,7 +26,8 @@ enum class Format { Markdown, Json, Java, Simulation, KeepRules, CheckList };
 
 int Usage(std::ostream& out, int status)
 {
-    out << "usage: qrvproxy-contract [--markdown | --json | --java | --simulate | --keep-rules | --check-list] [--out DIR] "
+    out << "usage: qrvproxy-contract [--markdown | --json | --java | --simulate | --keep-rules | --check-list] [--out "
+           "DIR] "
            "[ID ...]\n";
     return status;
 }
