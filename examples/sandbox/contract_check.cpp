@@ -125,8 +125,8 @@ void SayWhereTheClassesComeFrom(const std::string& listPath, const std::string& 
         names += (names.empty() ? "" : ", ") + name;
     }
     Say(Speaker::Check, "from " + appClassPath + ": " + names);
-    Say(Speaker::Check, "from the samples: only the classes " + appClassPath +
-                            " does not hold (the activity, the console, the other channels' mediators)");
+    Say(Speaker::Check, "the samples fill in only what " + appClassPath +
+                            " does not hold: the activity, the console, the library's Java side");
 }
 
 }  // namespace

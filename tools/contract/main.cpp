@@ -9,6 +9,8 @@
 // --keep-rules prints R8/ProGuard rules for every class and member reached
 // by name; --check-list feeds the conformance check (MediatorCheck);
 // --simulate writes mediators that play the vendor SDKs in the sandbox.
+// An id the library does not know stops it with status 2, nothing written
+// and the closest known id named.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
