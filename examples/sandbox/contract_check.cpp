@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -80,8 +81,9 @@ void ReadFlow(const std::string& channel, ChannelFlow& flow)
 struct CheckList {
     CheckList()
     {
-        char name[] = "/tmp/qrvproxy-sandbox-contract-XXXXXX";
-        const int fd = mkstemp(name);
+        std::error_code error;
+        std::string name = (std::filesystem::temp_directory_path(error) / "qrvproxy-sandbox-contract-XXXXXX").string();
+        const int fd = mkstemp(&name[0]);
         if (fd >= 0) {
             close(fd);
             path = name;
