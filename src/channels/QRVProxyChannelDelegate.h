@@ -83,10 +83,10 @@ public:
     void ShowExitAd() override;
 
 protected:
-    // The order serial for a payment; false stops the payment.
+    // The order serial for a payment; false stops the payment. A payment
+    // made offline gets the serial "0" without an order.
     virtual bool RequestOrder(const ChannelPayment& payment, std::string& serial);
-    // The family's order, or for a payment made offline the serial "0" without one.
-    bool RequestOrderUnlessOffline(const ChannelPayment& payment, bool offline, std::string& serial);
+    virtual bool PaysOffline() const { return false; }
     // The plugin's own fields a payment sends last (ChannelValue::PluginFields).
     virtual std::vector<std::string> PluginFields() { return {}; }
 
@@ -95,6 +95,14 @@ protected:
     void CallPay(const ChannelPayment& payment, const std::string& serial);
     // Orders an ordinary payment with the channel's tag and pays with it.
     void PayWithOrder(const ChannelPayment& payment);
+    // Whether the mediator has the method that takes the payment; a pay it
+    // lacks is refused before any order (an order no pay follows would wait
+    // on the game server for ever).
+    bool CanPay(const char* method, const char* signature);
+    bool CanPay();
+    // Records a payment with the game server's serial in the payment
+    // journal, just before the vendor's pay method gets it.
+    void JournalPayment(const ChannelPayment& payment, const std::string& serial);
     std::string OrderTagText() const;
     // A call of the mediator class without arguments, made from its contract row.
     void Call(const JavaMethodContract& call);

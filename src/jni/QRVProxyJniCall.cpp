@@ -289,4 +289,13 @@ bool HasJavaConstructor(const char* className)
     return HasMember(false, className, "<init>", "()V");
 }
 
+bool FindStaticJavaMethod(const char* className, const char* methodName, const char* signature)
+{
+    JNIEnv* env = nullptr;
+    if (!QRVProxyJniHelper::getEnv(&env))
+        return false;
+    ScopedLocalRef<jclass> cls;
+    return LookUpJavaMember(env, {className, methodName, signature, true}, cls) != nullptr;
+}
+
 }  // namespace QRVProxy

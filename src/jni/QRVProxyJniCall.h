@@ -258,6 +258,9 @@ jobject PinStaticJavaObject(const char* className, const char* getterName);
 bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature);
 bool HasJavaMethod(const char* className, const char* methodName, const char* signature);
 bool HasJavaConstructor(const char* className);
+// The same for a static method, telling a missing class or member once, as
+// a call's lookup would.
+bool FindStaticJavaMethod(const char* className, const char* methodName, const char* signature);
 
 }  // namespace QRVProxy
 

@@ -232,6 +232,11 @@ int GetSdkVersion(lua_State* L)
     return PushText(L, QRVProxyUtil::GetSdkVersion());
 }
 
+int AcknowledgePendingPayment(lua_State* L)
+{
+    return PushFlag(L, QRVProxyUtil::AcknowledgePendingPayment(String(L, 2)));
+}
+
 // Registered in this order.
 const LuaBinding kFunctions[] = {
     {"InitLuaProxy", InitLuaProxy},
@@ -291,6 +296,7 @@ const LuaBinding kFunctions[] = {
     // Additions after the original set.
     {"RunPendingCallbacks", RunPendingCallbacks},
     {"GetSdkVersion", GetSdkVersion},
+    {"AcknowledgePendingPayment", AcknowledgePendingPayment},
 };
 
 }  // namespace
