@@ -149,7 +149,7 @@ void QRVProxyPaymentJournal::ReportPending(QRVProxyCore& core)
                                                      std::to_string(payment.reported) + " reports");
                                           return true;
                                       }
-                                      if (now - payment.time > kPaymentJournalMaxAgeSeconds) {
+                                      if (payment.time < now - kPaymentJournalMaxAgeSeconds) {
                                           AndroidLog("payment journal: dropped serial " + payment.serial +
                                                      ", older than 30 days");
                                           return true;
