@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {"[{\"serial\":\"a\",\"reported\":1,", "}]"},
     };
     const auto& shape = kShapes[data[0] % 4];
-    const std::string text =
-        shape[0] + std::string(reinterpret_cast<const char*>(data + 1), size - 1) + shape[1];
+    const std::string text = shape[0] + std::string(reinterpret_cast<const char*>(data + 1), size - 1) + shape[1];
 
     std::vector<PendingPayment> stored;
     if (ParsePaymentJournal(text, stored)) {

@@ -23,8 +23,7 @@ std::size_t OpenPayments(const KeyValueStore& store)
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value journal;
-    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &journal, nullptr) ||
-        !journal.isArray())
+    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &journal, nullptr) || !journal.isArray())
         return 0;
     return journal.size();
 }

@@ -25,8 +25,8 @@ struct Scenario {
     ChannelFlow flow;
     bool bRefuseOrder = false;
     bool bNoServer = false;
-    bool bSilentServer = false;  // connects, never answers: the transfers time out
-    bool bNonsensePrice = false;  // the game pays a price the library refuses
+    bool bSilentServer = false;     // connects, never answers: the transfers time out
+    bool bNonsensePrice = false;    // the game pays a price the library refuses
     bool bPendingPayments = false;  // the store holds payments an earlier session left open
 };
 

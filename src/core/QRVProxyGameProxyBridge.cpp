@@ -238,8 +238,8 @@ void QRVProxyGameProxyBridge::_DoPay(const QRVProxyParams& params)
         RefusePay(refusal);
         return;
     }
-    iap->PayForProduct(numbers.priceRmb, numbers.priceYuanbao, params.GetParamRef(kParamIapProductId),
-                       numbers.quantity, params.GetParamRef(kParamIapProductName));
+    iap->PayForProduct(numbers.priceRmb, numbers.priceYuanbao, params.GetParamRef(kParamIapProductId), numbers.quantity,
+                       params.GetParamRef(kParamIapProductName));
 }
 
 void QRVProxyGameProxyBridge::_OnEnterBackground(const QRVProxyParams&)

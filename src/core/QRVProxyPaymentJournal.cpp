@@ -142,21 +142,21 @@ void QRVProxyPaymentJournal::ReportPending(QRVProxyCore& core)
     const long long now = Now();
     std::vector<PendingPayment> payments = Load(core);
     const std::size_t stored = payments.size();
-    payments.erase(std::remove_if(payments.begin(), payments.end(),
-                                  [now](const PendingPayment& payment) {
-                                      if (payment.reported >= kPaymentJournalMaxReports) {
-                                          AndroidLog("payment journal: dropped serial " + payment.serial + " after " +
-                                                     std::to_string(payment.reported) + " reports");
-                                          return true;
-                                      }
-                                      if (payment.time < now - kPaymentJournalMaxAgeSeconds) {
-                                          AndroidLog("payment journal: dropped serial " + payment.serial +
-                                                     ", older than 30 days");
-                                          return true;
-                                      }
-                                      return false;
-                                  }),
-                   payments.end());
+    payments.erase(
+        std::remove_if(payments.begin(), payments.end(),
+                       [now](const PendingPayment& payment) {
+                           if (payment.reported >= kPaymentJournalMaxReports) {
+                               AndroidLog("payment journal: dropped serial " + payment.serial + " after " +
+                                          std::to_string(payment.reported) + " reports");
+                               return true;
+                           }
+                           if (payment.time < now - kPaymentJournalMaxAgeSeconds) {
+                               AndroidLog("payment journal: dropped serial " + payment.serial + ", older than 30 days");
+                               return true;
+                           }
+                           return false;
+                       }),
+        payments.end());
     for (PendingPayment& payment : payments) ++payment.reported;
     if (payments.empty() && stored == 0)
         return;
@@ -204,8 +204,7 @@ std::vector<PendingPayment> QRVProxyPaymentJournal::Load(QRVProxyCore& core)
     std::vector<PendingPayment> payments;
     if (ParsePaymentJournal(text, payments))
         return payments;
-    AndroidLogError(std::string("payment journal unreadable: set aside under \"") + kPaymentJournalSetAsideKey +
-                    "\"");
+    AndroidLogError(std::string("payment journal unreadable: set aside under \"") + kPaymentJournalSetAsideKey + "\"");
     core.WriteValue(kPaymentJournalSetAsideKey, text);
     core.WriteValue(kPaymentJournalKey, WritePaymentJournal(payments));
     return payments;

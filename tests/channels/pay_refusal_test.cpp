@@ -2,8 +2,8 @@
 // whether the game pays through the native facade or through Lua; a pay on
 // the right side of each bound pays as it did.
 #include <gmock/gmock.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <map>
 #include <optional>
 #include <string>
@@ -106,8 +106,7 @@ protected:
 
     static std::string Refused(const std::string& reason, const std::string& key, const std::string& value)
     {
-        return "event_pay_refused:{\"key\":\"" + key + "\",\"reason\":\"" + reason + "\",\"value\":\"" + value +
-               "\"}";
+        return "event_pay_refused:{\"key\":\"" + key + "\",\"reason\":\"" + reason + "\",\"value\":\"" + value + "\"}";
     }
 
     lua_State* L = nullptr;
@@ -151,9 +150,14 @@ TEST_F(PayRefusal, NonsenseIsRefusedBeforeAnyOrderWithOneLineAndTheEvent)
         {{{quantity, "2.5"}}, "unreadable", quantity, "2.5"},
         {{{quantity, std::nullopt}}, "missing", quantity, ""},
         // An empty map: the first value looked at is missing.
-        {{{rmb, std::nullopt}, {yuanbao, std::nullopt}, {"iap_product_id", std::nullopt},
-          {quantity, std::nullopt}, {"iap_product_name", std::nullopt}},
-         "missing", rmb, ""},
+        {{{rmb, std::nullopt},
+          {yuanbao, std::nullopt},
+          {"iap_product_id", std::nullopt},
+          {quantity, std::nullopt},
+          {"iap_product_name", std::nullopt}},
+         "missing",
+         rmb,
+         ""},
     };
     StartXiaoMi();
     for (Route route : {Route::Native, Route::Lua}) {
@@ -174,7 +178,7 @@ TEST_F(PayRefusal, WellFormedPaysOnEitherSideOfEachBoundPayAsBefore)
 {
     const struct {
         Changes changes;
-        const char* cash;   // in the order, and XiaoMi's whole-RMB argument
+        const char* cash;  // in the order, and XiaoMi's whole-RMB argument
         const char* money;
         const char* itemnum;
     } cases[] = {
@@ -197,15 +201,15 @@ TEST_F(PayRefusal, WellFormedPaysOnEitherSideOfEachBoundPayAsBefore)
             const std::map<std::string, std::string> fields = PayFields(c.changes);
             PayBy(route, fields);
             ASSERT_EQ(Urls().size(), 1u);
-            EXPECT_NE(Urls()[0].find(std::string("&cash=") + c.cash + "&money=" + c.money + "&item=gem&itemnum=" +
-                                     c.itemnum + "&"),
+            EXPECT_NE(Urls()[0].find(std::string("&cash=") + c.cash + "&money=" + c.money +
+                                     "&item=gem&itemnum=" + c.itemnum + "&"),
                       std::string::npos)
                 << Urls()[0];
-            EXPECT_THAT(JavaRecorder::Calls(),
-                        ElementsAre(JavaCall{kXiaoMiMediator,
-                                             "SendPayForProductMessageToHandler",
-                                             {"gem", fields.at("iap_product_name"), "s-9", "r-9", "rn-9", c.cash,
-                                              "ord-1"}}));
+            EXPECT_THAT(
+                JavaRecorder::Calls(),
+                ElementsAre(JavaCall{kXiaoMiMediator,
+                                     "SendPayForProductMessageToHandler",
+                                     {"gem", fields.at("iap_product_name"), "s-9", "r-9", "rn-9", c.cash, "ord-1"}}));
             EXPECT_THAT(DiagnosticTexts(), IsEmpty());
             EXPECT_THAT(m_bridge.Lines(), IsEmpty());
         }

@@ -2,9 +2,9 @@
 // per payment that reaches the vendor, closed by the SDK's answer, reported
 // at the next session until the game acknowledges it, within its limits.
 #include <gmock/gmock.h>
-#include <lua.hpp>
 
 #include <ctime>
+#include <lua.hpp>
 #include <string>
 #include <vector>
 
@@ -186,8 +186,9 @@ TEST_F(PaymentJournal, LuaAcknowledgesThroughTheModule)
     luaL_openlibs(L);
     __SetLuaState(L);
     __OpenLua(L);
-    ASSERT_EQ(luaL_dostring(L, "first = QRVProxyUtil:AcknowledgePendingPayment('ord-1') "
-                               "again = QRVProxyUtil:AcknowledgePendingPayment('ord-1')"),
+    ASSERT_EQ(luaL_dostring(L,
+                            "first = QRVProxyUtil:AcknowledgePendingPayment('ord-1') "
+                            "again = QRVProxyUtil:AcknowledgePendingPayment('ord-1')"),
               0);
     lua_getglobal(L, "first");
     lua_getglobal(L, "again");
@@ -273,9 +274,8 @@ TEST_F(PaymentJournal, WithoutAHostStoreTheJournalIsOffWithOneLine)
 
 TEST_F(PaymentJournal, TheStoredValueHoldsNoCredential)
 {
-    const std::vector<std::string> secrets = {"pp-secret-3",    "word-secret-3", "port-secret-3",
-                                              "notify-secret-3", "at-secret-1",   "rt-secret-1",
-                                              "ak-1"};
+    const std::vector<std::string> secrets = {"pp-secret-3", "word-secret-3", "port-secret-3", "notify-secret-3",
+                                              "at-secret-1", "rt-secret-1",   "ak-1"};
     qrvtest::Player player;
     player.passport = secrets[0];
     std::size_t journalled = 0;
@@ -296,8 +296,7 @@ TEST_F(PaymentJournal, TheStoredValueHoldsNoCredential)
         const std::string stored = RecordingHost::Store()[kPaymentJournalKey];
         journalled += Journal().size();
         for (const std::string& secret : secrets) EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
-        for (const auto& [key, value] : Values(member).params)
-            EXPECT_EQ(stored.find(value), std::string::npos) << key;
+        for (const auto& [key, value] : Values(member).params) EXPECT_EQ(stored.find(value), std::string::npos) << key;
     }
     EXPECT_GT(journalled, 30u);
 }
