@@ -174,13 +174,14 @@ void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao,
 
 void CQRVProxyChannelDelegate::PayWithOrder(const ChannelPayment& payment)
 {
-    if (!CanPay())
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
         return;
     std::string serial;
     if (!RequestOrder(payment, serial))
         return;
     JournalPayment(payment, serial);
-    CallPay(payment, serial);
+    CallPay(pay, payment, serial);
 }
 
 bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
@@ -198,17 +199,17 @@ bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::
     return false;
 }
 
-bool CQRVProxyChannelDelegate::CanPay(const char* method, const char* signature)
+JavaStaticMethod CQRVProxyChannelDelegate::PayMethod(const char* method, const char* signature)
 {
-    if (FindStaticJavaMethod(m_facts.mediator, method, signature))
-        return true;
-    RefusePay({"pay_method_missing", std::string(m_facts.mediator) + "." + method, signature});
-    return false;
+    JavaStaticMethod pay(m_facts.mediator, method, signature);
+    if (!pay)
+        RefusePay({"pay_method_missing", std::string(m_facts.mediator) + "." + method, signature});
+    return pay;
 }
 
-bool CQRVProxyChannelDelegate::CanPay()
+JavaStaticMethod CQRVProxyChannelDelegate::PayMethod()
 {
-    return CanPay("SendPayForProductMessageToHandler", m_facts.pay.signature);
+    return PayMethod("SendPayForProductMessageToHandler", m_facts.pay.signature);
 }
 
 void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, const std::string& serial)
@@ -236,10 +237,10 @@ std::string CQRVProxyChannelDelegate::OrderTagText() const
     }
 }
 
-void CQRVProxyChannelDelegate::CallPay(const ChannelPayment& payment, const std::string& serial)
+void CQRVProxyChannelDelegate::CallPay(const JavaStaticMethod& pay, const ChannelPayment& payment,
+                                       const std::string& serial)
 {
-    CallStaticJavaList(m_facts.mediator, "SendPayForProductMessageToHandler", m_facts.pay.signature,
-                       Values(m_facts.pay.args, nullptr, &payment, &serial));
+    pay.CallList(Values(m_facts.pay.args, nullptr, &payment, &serial));
 }
 
 void CQRVProxyChannelDelegate::FinishTransaction(const std::string& transactionId)

@@ -92,14 +92,14 @@ protected:
 
     // The channel's init call, without the family's "Init" line.
     void CallInit(const QRVProxyParams& params);
-    void CallPay(const ChannelPayment& payment, const std::string& serial);
+    // The method that takes the payment, looked up before any order: a pay
+    // the mediator lacks is refused (an order no pay follows would wait on
+    // the game server for ever).
+    JavaStaticMethod PayMethod(const char* method, const char* signature);
+    JavaStaticMethod PayMethod();
+    void CallPay(const JavaStaticMethod& pay, const ChannelPayment& payment, const std::string& serial);
     // Orders an ordinary payment with the channel's tag and pays with it.
     void PayWithOrder(const ChannelPayment& payment);
-    // Whether the mediator has the method that takes the payment; a pay it
-    // lacks is refused before any order (an order no pay follows would wait
-    // on the game server for ever).
-    bool CanPay(const char* method, const char* signature);
-    bool CanPay();
     // Records a payment with the game server's serial in the payment
     // journal, just before the vendor's pay method gets it.
     void JournalPayment(const ChannelPayment& payment, const std::string& serial);

@@ -139,17 +139,17 @@ void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float pric
                                                       const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    if (!CanPay())
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
         return;
     m_pendingPayment = {priceRmb, priceYuanbao, productId, quantity, productName};
-    CallPay(m_pendingPayment, std::string());
+    CallPay(pay, m_pendingPayment, std::string());
 }
 
 void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
 {
-    const char* method = kJoloPlayPayWithOrder.method.c_str();
-    const char* signature = kJoloPlayPayWithOrder.signature.c_str();
-    if (!CanPay(method, signature))
+    const JavaStaticMethod pay = PayMethod(kJoloPlayPayWithOrder.method.c_str(), kJoloPlayPayWithOrder.signature.c_str());
+    if (!pay)
         return;
     const ChannelPayment& payment = m_pendingPayment;
     const std::string serial =
@@ -158,7 +158,7 @@ void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
     if (serial.empty())
         return;
     JournalPayment(payment, serial);
-    CallStaticJava<void>(m_facts.mediator, method, signature, serial);
+    pay.Call(serial);
 }
 
 std::string CQRVProxyJoloPlayPlatformDelegate::GetOrder()
@@ -202,17 +202,17 @@ void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
                                                 int quantity, const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    if (!CanPay())
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
         return;
     TxPendingPayment() = {priceRmb, priceYuanbao, productId, quantity, std::string()};
-    CallPay({priceRmb, priceYuanbao, productId, quantity, productName}, std::string());
+    CallPay(pay, {priceRmb, priceYuanbao, productId, quantity, productName}, std::string());
 }
 
 void CQRVProxyTxPlatformDelegate::ShowPayView()
 {
-    const char* method = kTxShowMsg.method.c_str();
-    const char* signature = kTxShowMsg.signature.c_str();
-    if (!CanPay(method, signature))
+    const JavaStaticMethod pay = PayMethod(kTxShowMsg.method.c_str(), kTxShowMsg.signature.c_str());
+    if (!pay)
         return;
     const ChannelPayment& payment = TxPendingPayment();
     const std::string payInfo =
@@ -221,7 +221,7 @@ void CQRVProxyTxPlatformDelegate::ShowPayView()
                                                                payment.productId, payment.quantity, payInfo,
                                                                kChannelZolAndroidTx);
     JournalPayment(payment, serial);
-    CallStaticJava<void>(m_facts.mediator, method, signature, serial);
+    pay.Call(serial);
 }
 
 void CQRVProxyPluginTx::ShowPayView()
@@ -247,7 +247,8 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
                                                     const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    if (!CanPay())
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
         return;
     const ChannelPayment payment{priceRmb, priceYuanbao, productId, quantity, productName};
     std::string serial;
@@ -258,7 +259,7 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
     AndroidLog("strOrderSerial>>>>>>>>", serial);
     AndroidLog("before cpp call java");
     JournalPayment(payment, serial);
-    CallPay(payment, serial);
+    CallPay(pay, payment, serial);
     AndroidLog("end of PayForProduct ==========");
 }
 
