@@ -214,7 +214,8 @@ JavaStaticMethod CQRVProxyChannelDelegate::PayMethod()
 
 void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, const std::string& serial)
 {
-    if (serial.empty() || PaysOffline())
+    QRVProxyCore* core = Core();
+    if (serial.empty() || PaysOffline() || !core->m_paymentJournal.Available(*core))
         return;
     PendingPayment record;
     // The serial as the log shows it: a key it may start with stays out.
@@ -224,7 +225,6 @@ void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, con
     record.quantity = payment.quantity;
     record.priceRmb = PaymentPriceText(payment.priceRmb);
     record.priceYuanbao = PaymentPriceText(payment.priceYuanbao);
-    QRVProxyCore* core = Core();
     core->m_paymentJournal.Open(*core, std::move(record));
 }
 

@@ -148,7 +148,8 @@ void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float pric
 
 void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
 {
-    const JavaStaticMethod pay = PayMethod(kJoloPlayPayWithOrder.method.c_str(), kJoloPlayPayWithOrder.signature.c_str());
+    const JavaStaticMethod pay =
+        PayMethod(kJoloPlayPayWithOrder.method.c_str(), kJoloPlayPayWithOrder.signature.c_str());
     if (!pay)
         return;
     const ChannelPayment& payment = m_pendingPayment;

@@ -62,11 +62,11 @@ public:
     void ReportPending(QRVProxyCore& core);
     // True when a record had the serial.
     bool Acknowledge(QRVProxyCore& core, const std::string& serial);
-
-private:
     // Whether the host has a value store; without one, one line says the
     // journal is off.
     bool Available(QRVProxyCore& core);
+
+private:
     std::vector<PendingPayment> Load(QRVProxyCore& core);
     static void Store(QRVProxyCore& core, const std::vector<PendingPayment>& payments);
 

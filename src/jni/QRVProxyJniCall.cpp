@@ -153,33 +153,10 @@ bool Fits(const CallSite& site, const JavaArg* args, std::size_t count, Result r
     return false;
 }
 
-void CallFound(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args,
-               std::size_t count, Result result, Outcome& outcome);
-
-}  // namespace
-
-void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome)
-{
-    if (site.className == nullptr || site.methodName == nullptr || !Fits(site, args, count, result))
-        return;
-    JNIEnv* env = nullptr;
-    if (!QRVProxyJniHelper::getEnv(&env))
-        return;
-    ScopedLocalRef<jclass> cls;
-    jmethodID method =
-        LookUpJavaMember(env, {site.className, site.methodName, site.signature, site.object == nullptr}, cls);
-    if (method == nullptr)
-        return;
-    outcome.found = true;
-    CallFound(env, cls.get(), method, site, args, count, result, outcome);
-}
-
-namespace {
-
 // Makes the Java strings, calls, clears a thrown exception and deletes the
 // references it made; the class and method are the caller's.
-void CallFound(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args,
-               std::size_t count, Result result, Outcome& outcome)
+void CallFound(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args, std::size_t count,
+               Result result, Outcome& outcome)
 {
     const bool isStatic = site.object == nullptr;
     jvalue values[kMaxArgs + 1];
@@ -229,6 +206,22 @@ void CallFound(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, 
 }
 
 }  // namespace
+
+void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome)
+{
+    if (site.className == nullptr || site.methodName == nullptr || !Fits(site, args, count, result))
+        return;
+    JNIEnv* env = nullptr;
+    if (!QRVProxyJniHelper::getEnv(&env))
+        return;
+    ScopedLocalRef<jclass> cls;
+    jmethodID method =
+        LookUpJavaMember(env, {site.className, site.methodName, site.signature, site.object == nullptr}, cls);
+    if (method == nullptr)
+        return;
+    outcome.found = true;
+    CallFound(env, cls.get(), method, site, args, count, result, outcome);
+}
 
 void CallFoundStatic(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args,
                      std::size_t count)
