@@ -36,12 +36,13 @@ local PRODUCT = {
 }
 
 -- The events the proxy raised during the current step, whether the proxy
--- asked the game server to verify the login and its answer, and whether the
--- waiting view is up.
+-- asked the game server to verify the login and its answer, whether the
+-- waiting view is up, and the payments an earlier session left open.
 local heard = {}
 local login_asked = false
 local login_reply = nil
 local waiting_shown = false
+local pending_payments = nil
 
 local function sorted_keys(fields)
     local keys = {}
@@ -123,6 +124,9 @@ end
 local function on_proxy_event(event, data)
     sandbox.received(event, data)
     heard[event] = true
+    if event == "event_pending_payments" then
+        pending_payments = data
+    end
 end
 
 local function write_value(key, value)
@@ -176,6 +180,23 @@ local function init_proxy(channel, server)
     end
 end
 
+-- Payments that an earlier session started and never heard the end of: the
+-- game server knows whether each order was paid and credits it; then the
+-- game acknowledges the serial, and the library forgets it.
+local function settle_pending_payments()
+    if pending_payments == nil then
+        return
+    end
+    for _, payment in ipairs(sandbox.json(pending_payments) or {}) do
+        sandbox.game("order " .. payment.serial .. " (" .. payment.product_id .. " x" .. payment.quantity
+            .. ") of an earlier session: the game server credits it if the channel confirmed it")
+        if QRVProxyUtil:AcknowledgePendingPayment(payment.serial) then
+            sandbox.game("acknowledged " .. payment.serial)
+        end
+    end
+    pending_payments = nil
+end
+
 -- First the channel SDK logs the player in, then the proxy has the game
 -- server verify that login.
 local function login()
@@ -201,9 +222,16 @@ local function login()
     return account
 end
 
-local function buy()
-    send("event_pay", PRODUCT)
-    if wait_for("event_cash_finish") then
+local function buy(price_rmb)
+    local product = {}
+    for key, value in pairs(PRODUCT) do
+        product[key] = value
+    end
+    product.iap_product_price_rmb = price_rmb or product.iap_product_price_rmb
+    send("event_pay", product)
+    if heard["event_pay_refused"] then
+        sandbox.game("the proxy refused the payment; nothing was ordered or paid")
+    elseif wait_for("event_cash_finish") then
         sandbox.game("paid: the server credits " .. PRODUCT.iap_product_name .. " when the channel confirms")
     else
         sandbox.game("no payment result from the channel")
@@ -218,16 +246,18 @@ local function logout()
     end
 end
 
--- host: { channel = channel id, server = "address:port" of the game server }
+-- host: { channel = channel id, server = "address:port" of the game server,
+--         price_rmb = the price to pay instead of the product's, or nil }
 function game.run(host)
     local last = read_value("last_login")
     sandbox.game(last ~= "" and ("last session on this device: " .. last) or "first session on this device")
 
     init_proxy(host.channel, host.server)
+    settle_pending_payments()
     local account = login()
     send("event_enter_game", { server_id = SERVER_ID, role_id = "r-" .. account.uid, role_name = "Hero" })
     send("event_game_login_finish")
-    buy()
+    buy(host.price_rmb)
     logout()
     QRVProxyUtil:DestroyProxy()
     sandbox.game("quit")

@@ -60,7 +60,7 @@ void ReadFlow(const std::string& channel, ChannelFlow& flow)
     std::string errors;
     if (contract.status != 0 || !Json::parseFromStream(Json::CharReaderBuilder(), in, &root, &errors))
         return;
-    flow = ChannelFlow{false, false, false, false, false, false};
+    flow = ChannelFlow{false, false, false, false, false, false, false};
     for (const Json::Value& call : root["channels"][0]["calls"]) {
         const std::string trigger = call["trigger"].asString();
         const std::string answer = call["answer"].asString();
@@ -70,6 +70,7 @@ void ReadFlow(const std::string& channel, ChannelFlow& flow)
             flow.bLogsInAgain = Has(trigger, "and again");
         }
         flow.bLogsOut = flow.bLogsOut || Has(answer, "nativeOnUserLogout");
+        flow.bTakesPayment = flow.bTakesPayment || trigger.rfind("\"event_pay\"", 0) == 0;
         if (trigger.rfind("\"event_pay\"", 0) == 0 && Has(answer, "nativeOnCashFinish")) {
             flow.bPaysBack = true;
             flow.bOrdersFirst = trigger.rfind("\"event_pay\", after the game server's order", 0) == 0;

@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <csignal>
+
 #include "console.h"
 
 namespace QRVProxy {
@@ -29,6 +31,12 @@ void JNICALL ConsoleSecret(JNIEnv* env, jclass, jstring value)
     AddSecret(Text(env, value));
 }
 
+// Every line is flushed as it is said; the store is written on each change.
+void JNICALL ConsoleKill(JNIEnv*, jclass)
+{
+    std::raise(SIGKILL);
+}
+
 bool Failed(JNIEnv* env, const std::string& what)
 {
     if (env->ExceptionCheck())
@@ -37,13 +45,15 @@ bool Failed(JNIEnv* env, const std::string& what)
     return false;
 }
 
-JNIEnv* StartJvm(const std::string& classPath, bool sdkThread)
+JNIEnv* StartJvm(const std::string& classPath, bool sdkThread, bool killOnPay)
 {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     std::string sdkThreadOption = std::string("-Dexample.sdkThread=") + (sdkThread ? "true" : "false");
+    std::string killOnPayOption = std::string("-Dexample.killOnPay=") + (killOnPay ? "true" : "false");
     JavaVMOption options[] = {{&classPathOption[0], nullptr},
                               {const_cast<char*>("-Xcheck:jni"), nullptr},
-                              {&sdkThreadOption[0], nullptr}};
+                              {&sdkThreadOption[0], nullptr},
+                              {&killOnPayOption[0], nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof(options) / sizeof(options[0]);
@@ -64,8 +74,9 @@ bool RegisterConsole(JNIEnv* env)
         {const_cast<char*>("line"), const_cast<char*>("(Ljava/lang/String;)V"), reinterpret_cast<void*>(ConsoleLine)},
         {const_cast<char*>("secret"), const_cast<char*>("(Ljava/lang/String;)V"),
          reinterpret_cast<void*>(ConsoleSecret)},
+        {const_cast<char*>("kill"), const_cast<char*>("()V"), reinterpret_cast<void*>(ConsoleKill)},
     };
-    const bool ok = env->RegisterNatives(console, methods, 2) == JNI_OK;
+    const bool ok = env->RegisterNatives(console, methods, sizeof(methods) / sizeof(methods[0])) == JNI_OK;
     env->DeleteLocalRef(console);
     return ok;
 }
@@ -87,9 +98,9 @@ bool LoadLibraryAsAndroidDoes(JNIEnv* env, const std::string& libraryPath)
 
 }  // namespace
 
-bool StartDevice(const std::string& classPath, const std::string& libraryPath, bool sdkThread)
+bool StartDevice(const std::string& classPath, const std::string& libraryPath, bool sdkThread, bool killOnPay)
 {
-    JNIEnv* env = StartJvm(classPath, sdkThread);
+    JNIEnv* env = StartJvm(classPath, sdkThread, killOnPay);
     if (env == nullptr) {
         Say(Speaker::Host, "the JVM did not start");
         return false;

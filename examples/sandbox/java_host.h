@@ -12,7 +12,8 @@ namespace Sandbox {
 // Java System.load the library and create the activity, which registers
 // itself through the library's native. With sdkThread the vendor SDKs answer
 // from a thread of their own.
-bool StartDevice(const std::string& classPath, const std::string& libraryPath, bool sdkThread);
+// killOnPay: the app dies as the vendor's payment screen opens.
+bool StartDevice(const std::string& classPath, const std::string& libraryPath, bool sdkThread, bool killOnPay);
 
 }  // namespace Sandbox
 }  // namespace QRVProxy

@@ -271,7 +271,7 @@ void LuaHost::OpenProxyModule()
     __OpenLua(m_pState);
 }
 
-bool LuaHost::RunSession(const std::string& channel, const std::string& serverAddr)
+bool LuaHost::RunSession(const std::string& channel, const std::string& serverAddr, const std::string& priceRmb)
 {
     lua_State* L = m_pState;
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_nGameRef);
@@ -282,6 +282,10 @@ bool LuaHost::RunSession(const std::string& channel, const std::string& serverAd
     lua_setfield(L, -2, "channel");
     lua_pushstring(L, serverAddr.c_str());
     lua_setfield(L, -2, "server");
+    if (!priceRmb.empty()) {
+        lua_pushstring(L, priceRmb.c_str());
+        lua_setfield(L, -2, "price_rmb");
+    }
     return Call(L, 1, 0, "the game session");
 }
 

@@ -28,9 +28,9 @@ public:
     // Hands the state to the library and opens "LuaQRVProxyList" in it.
     void OpenProxyModule();
 
-    // The game's session for a channel against a game server address; false
-    // when the script failed.
-    bool RunSession(const std::string& channel, const std::string& serverAddr);
+    // The game's session for a channel against a game server address, paying
+    // priceRmb unless it is empty; false when the script failed.
+    bool RunSession(const std::string& channel, const std::string& serverAddr, const std::string& priceRmb);
 
 private:
     lua_State* m_pState;

@@ -16,6 +16,7 @@
 #include "java_host.h"
 #include "key_value_store.h"
 #include "lua_host.h"
+#include "pending_payments.h"
 #include "session_check.h"
 
 using namespace QRVProxy::Sandbox;
@@ -34,13 +35,18 @@ struct Options {
     Scenario scenario;
     LogView eLogView = LogView::None;
     bool bSdkThread = false;
+    bool bKillAfterOrder = false;
 };
+
+// The price the game pays with --nonsense-price: no number at all.
+const char* const kNonsensePrice = "six";
 
 void Usage(FILE* to)
 {
     std::fprintf(to,
                  "usage: sandbox [--channel ID] [--classpath PATH] [--script FILE] [--refuse-order] [--no-server]\n"
-                 "               [--silent-server] [--sdk-thread] [--verbose | --diagnostics] [--store FILE]\n"
+                 "               [--silent-server] [--sdk-thread] [--kill-after-order] [--nonsense-price]\n"
+                 "               [--verbose | --diagnostics] [--store FILE]\n"
                  "  --channel ID     the channel to play (default %s)\n"
                  "  --classpath PATH your own mediators (jars and class folders), ahead of the samples\n"
                  "  --script FILE    your own Lua game instead of the sample game\n"
@@ -48,10 +54,13 @@ void Usage(FILE* to)
                  "  --no-server      no game server: every request finds nobody\n"
                  "  --silent-server  a game server that never answers: every request times out\n"
                  "  --sdk-thread     the vendor SDKs answer from a thread of their own\n"
+                 "  --kill-after-order  the app dies while the vendor's payment screen is open, after the order;\n"
+                 "                   the next session with the same store gets the payment reported\n"
+                 "  --nonsense-price the game pays the price \"%s\", which the library refuses\n"
                  "  --verbose        also show the library's own log lines, each with its level\n"
                  "  --diagnostics    only the library's WARN and ERROR lines (the library's log level set to WARN)\n"
                  "  --store FILE     the host's key-value store (default %s)\n",
-                 kDefaultChannel, QRV_SANDBOX_STORE);
+                 kDefaultChannel, kNonsensePrice, QRV_SANDBOX_STORE);
     std::fprintf(to, "  A mediator that does not match the contract gets the conformance report before the session.\n");
 }
 
@@ -77,6 +86,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options)
             options.scenario.bSilentServer = true;
         } else if (arg == "--sdk-thread") {
             options.bSdkThread = true;
+        } else if (arg == "--kill-after-order") {
+            options.bKillAfterOrder = true;
+        } else if (arg == "--nonsense-price") {
+            options.scenario.bNonsensePrice = true;
         } else if (arg == "--verbose") {
             options.eLogView = LogView::Every;
         } else if (arg == "--diagnostics") {
@@ -176,13 +189,18 @@ int main(int argc, char** argv)
     SayWhetherTheGameKnows(lua, options.strChannel);
 
     Say(Speaker::Host, "sandbox session for " + options.strChannel + "; key-value store " + store.Path());
+    const std::size_t pending = OpenPayments(store);
+    options.scenario.bPendingPayments = pending > 0;
+    if (pending > 0)
+        Say(Speaker::Host, "the store's payment journal holds " + std::to_string(pending) +
+                               " payment(s) an earlier session left open");
     InitHttp();
     const std::string serverAddr = StartServer(options.scenario);
     if (serverAddr.empty()) {
         Say(Speaker::Host, "the game server could not start");
         return 1;
     }
-    if (!StartDevice(classPath, QRV_SANDBOX_LIBRARY, options.bSdkThread)) {
+    if (!StartDevice(classPath, QRV_SANDBOX_LIBRARY, options.bSdkThread, options.bKillAfterOrder)) {
         StopGameServer();
         return 1;
     }
@@ -191,8 +209,10 @@ int main(int argc, char** argv)
         Say(Speaker::Host, "the vendor SDKs answer from a thread of their own; the game loop runs their results");
 
     lua.OpenProxyModule();
-    const bool played = lua.RunSession(options.strChannel, serverAddr);
+    const bool played =
+        lua.RunSession(options.strChannel, serverAddr, options.scenario.bNonsensePrice ? kNonsensePrice : "");
     StopGameServer();
+    Say(Speaker::Host, "payment journal in the store: " + std::to_string(OpenPayments(store)) + " open");
     const bool asExpected = CheckSession(options.scenario);
     return played && asExpected ? 0 : 1;
 }

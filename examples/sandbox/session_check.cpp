@@ -34,7 +34,9 @@ std::vector<std::string> ExpectedSteps(const Scenario& scenario)
     }
     for (const char* step : {"game -> event_enter_game", "game -> event_game_login_finish", "game -> event_pay"})
         steps.push_back(step);
-    if (!flow.bOrdersFirst) {
+    if (!flow.bTakesPayment || scenario.bNonsensePrice) {
+        steps.push_back("game <- event_pay_refused");
+    } else if (!flow.bOrdersFirst) {
         if (flow.bPaysBack)
             steps.push_back("game <- event_cash_finish");
     } else if (noReply) {
@@ -83,8 +85,19 @@ bool CheckSession(const Scenario& scenario)
         std::lock_guard<std::mutex> lock(s_mutex);
         seen = s_vecSteps;
     }
+    // The report of an earlier session's payments comes while the plugins
+    // initialise, before or after the SDK's own answer.
+    const auto pending = std::remove(seen.begin(), seen.end(), "game <- event_pending_payments");
+    const long reports = seen.end() - pending;
+    seen.erase(pending, seen.end());
     const std::vector<std::string> expected = ExpectedSteps(scenario);
     bool ok = true;
+    if (reports != (scenario.bPendingPayments ? 1 : 0)) {
+        Say(Speaker::Check, std::string("\"event_pending_payments\" came ") + std::to_string(reports) +
+                                " time(s); the store " +
+                                (scenario.bPendingPayments ? "held open payments" : "held none"));
+        ok = false;
+    }
     if (seen != expected) {
         ShowDifference(expected, seen);
         ok = false;

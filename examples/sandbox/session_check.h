@@ -18,13 +18,16 @@ struct ChannelFlow {
     bool bOrdersFirst = true;     // the payment waits for the game server's order
     bool bPaysBack = true;        // the payment answers with nativeOnCashFinish
     bool bLogsOut = true;         // the logout answers with nativeOnUserLogout
+    bool bTakesPayment = true;    // a payment plugin takes "event_pay"
 };
 
 struct Scenario {
     ChannelFlow flow;
     bool bRefuseOrder = false;
     bool bNoServer = false;
-    bool bSilentServer = false;  // connects, never answers: the transfers time out
+    bool bSilentServer = false;     // connects, never answers: the transfers time out
+    bool bNonsensePrice = false;    // the game pays a price the library refuses
+    bool bPendingPayments = false;  // the store holds payments an earlier session left open
 };
 
 // Safe to call from the game server's thread.

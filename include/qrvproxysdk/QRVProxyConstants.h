@@ -245,6 +245,9 @@ inline const std::string kEventOrdernoFinish = "event_orderno_finish";
 inline const std::string kEventBindingFinish = "event_binding_finish";
 inline const std::string kEventGameRoleFinish = "event_game_role_finish";
 inline const std::string kEventStatusOverdue = "event_status_overdue";
+// A pay refused before any order, and the payments an earlier session left open.
+inline const std::string kEventPayRefused = "event_pay_refused";
+inline const std::string kEventPendingPayments = "event_pending_payments";
 
 // clang-format on
 

@@ -176,6 +176,9 @@ public:
                                               const std::string& channel);
     // Reports the current store purchase ("imprestIOS.do"); its serial, or "".
     static std::string QueryProductAppSotreOrder(int type, const std::string& country);
+    // Tells the library that the game's server has settled a payment that
+    // "event_pending_payments" reported; false when no open record has the serial.
+    static bool AcknowledgePendingPayment(const std::string& serial);
 
     // URL helpers.
     // Percent-encodes text for a URL query; a space becomes '+'.

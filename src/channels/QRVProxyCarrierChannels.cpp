@@ -111,10 +111,9 @@ void CQRVProxyCarrierDelegate::CallMoreGames()
     Call(ChannelCalls::kShowMoreGames);
 }
 
-bool CQRVProxyCarrierDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
+bool CQRVProxyCarrierDelegate::PaysOffline() const
 {
-    // Offline stores never order; an offline game pays an online store offline too.
-    return RequestOrderUnlessOffline(payment, !m_carrier.ordersOnline || QRVProxyUtil::s_IsOfflineGame, serial);
+    return !m_carrier.ordersOnline || QRVProxyUtil::s_IsOfflineGame;
 }
 
 void AdjustCarrierChannelCalls(const ChannelFacts& facts, JavaContract& contract)

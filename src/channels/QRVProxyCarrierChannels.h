@@ -52,7 +52,8 @@ public:
 protected:
     // The store's more-games page, which its SDK calls the user centre.
     void CallMoreGames();
-    bool RequestOrder(const ChannelPayment& payment, std::string& serial) override;
+    // Offline stores never order; an offline game pays an online store offline too.
+    bool PaysOffline() const override;
 
     const CarrierQuirks& m_carrier;
 };

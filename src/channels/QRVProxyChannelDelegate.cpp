@@ -3,11 +3,14 @@
 #include "channels/QRVProxyChannelCalls.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "core/QRVProxyPayCheck.h"
+#include "core/QRVProxyPaymentJournal.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "server/QRVProxyNumbers.h"
+#include "server/QRVProxyOrderRows.h"
 
 namespace QRVProxy {
 
@@ -171,14 +174,22 @@ void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao,
 
 void CQRVProxyChannelDelegate::PayWithOrder(const ChannelPayment& payment)
 {
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
+        return;
     std::string serial;
     if (!RequestOrder(payment, serial))
         return;
-    CallPay(payment, serial);
+    JournalPayment(payment, serial);
+    CallPay(pay, payment, serial);
 }
 
 bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
 {
+    if (PaysOffline()) {
+        serial = "0";
+        return true;
+    }
     serial = QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao, payment.productId,
                                              payment.quantity, payment.productName, OrderTagText());
     if (!serial.empty())
@@ -188,13 +199,33 @@ bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::
     return false;
 }
 
-bool CQRVProxyChannelDelegate::RequestOrderUnlessOffline(const ChannelPayment& payment, bool offline,
-                                                         std::string& serial)
+JavaStaticMethod CQRVProxyChannelDelegate::PayMethod(const char* method, const char* signature)
 {
-    if (!offline)
-        return CQRVProxyChannelDelegate::RequestOrder(payment, serial);
-    serial = "0";
-    return true;
+    JavaStaticMethod pay(m_facts.mediator, method, signature);
+    if (!pay)
+        RefusePay({"pay_method_missing", std::string(m_facts.mediator) + "." + method, signature});
+    return pay;
+}
+
+JavaStaticMethod CQRVProxyChannelDelegate::PayMethod()
+{
+    return PayMethod("SendPayForProductMessageToHandler", m_facts.pay.signature);
+}
+
+void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, const std::string& serial)
+{
+    QRVProxyCore* core = Core();
+    if (serial.empty() || PaysOffline() || !core->m_paymentJournal.Available(*core))
+        return;
+    PendingPayment record;
+    // The serial as the log shows it: a key it may start with stays out.
+    record.serial = OrderSerialForLog(FindOrderRow(OrderTagText()), serial);
+    record.channel = m_pPlugin != nullptr ? m_pPlugin->m_strPluginName : std::string();
+    record.productId = payment.productId;
+    record.quantity = payment.quantity;
+    record.priceRmb = PaymentPriceText(payment.priceRmb);
+    record.priceYuanbao = PaymentPriceText(payment.priceYuanbao);
+    core->m_paymentJournal.Open(*core, std::move(record));
 }
 
 std::string CQRVProxyChannelDelegate::OrderTagText() const
@@ -206,10 +237,10 @@ std::string CQRVProxyChannelDelegate::OrderTagText() const
     }
 }
 
-void CQRVProxyChannelDelegate::CallPay(const ChannelPayment& payment, const std::string& serial)
+void CQRVProxyChannelDelegate::CallPay(const JavaStaticMethod& pay, const ChannelPayment& payment,
+                                       const std::string& serial)
 {
-    CallStaticJavaList(m_facts.mediator, "SendPayForProductMessageToHandler", m_facts.pay.signature,
-                       Values(m_facts.pay.args, nullptr, &payment, &serial));
+    pay.CallList(Values(m_facts.pay.args, nullptr, &payment, &serial));
 }
 
 void CQRVProxyChannelDelegate::FinishTransaction(const std::string& transactionId)

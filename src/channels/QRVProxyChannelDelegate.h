@@ -83,18 +83,26 @@ public:
     void ShowExitAd() override;
 
 protected:
-    // The order serial for a payment; false stops the payment.
+    // The order serial for a payment; false stops the payment. A payment
+    // made offline gets the serial "0" without an order.
     virtual bool RequestOrder(const ChannelPayment& payment, std::string& serial);
-    // The family's order, or for a payment made offline the serial "0" without one.
-    bool RequestOrderUnlessOffline(const ChannelPayment& payment, bool offline, std::string& serial);
+    virtual bool PaysOffline() const { return false; }
     // The plugin's own fields a payment sends last (ChannelValue::PluginFields).
     virtual std::vector<std::string> PluginFields() { return {}; }
 
     // The channel's init call, without the family's "Init" line.
     void CallInit(const QRVProxyParams& params);
-    void CallPay(const ChannelPayment& payment, const std::string& serial);
+    // The method that takes the payment, looked up before any order: a pay
+    // the mediator lacks is refused (an order no pay follows would wait on
+    // the game server for ever).
+    JavaStaticMethod PayMethod(const char* method, const char* signature);
+    JavaStaticMethod PayMethod();
+    void CallPay(const JavaStaticMethod& pay, const ChannelPayment& payment, const std::string& serial);
     // Orders an ordinary payment with the channel's tag and pays with it.
     void PayWithOrder(const ChannelPayment& payment);
+    // Records a payment with the game server's serial in the payment
+    // journal, just before the vendor's pay method gets it.
+    void JournalPayment(const ChannelPayment& payment, const std::string& serial);
     std::string OrderTagText() const;
     // A call of the mediator class without arguments, made from its contract row.
     void Call(const JavaMethodContract& call);

@@ -119,9 +119,9 @@ void CQRVProxyBaiDuMovePlatformDelegate::GameLoginFail()
     Call(kBaiDuMoveLoginFail);
 }
 
-bool CQRVProxyEgame2PlatformDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
+bool CQRVProxyEgame2PlatformDelegate::PaysOffline() const
 {
-    return RequestOrderUnlessOffline(payment, QRVProxyUtil::s_IsOfflineGame, serial);
+    return QRVProxyUtil::s_IsOfflineGame;
 }
 
 void CQRVProxyPluginGionee::SetTokenUsed()
@@ -139,19 +139,27 @@ void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float pric
                                                       const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
+        return;
     m_pendingPayment = {priceRmb, priceYuanbao, productId, quantity, productName};
-    CallPay(m_pendingPayment, std::string());
+    CallPay(pay, m_pendingPayment, std::string());
 }
 
 void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
 {
+    const JavaStaticMethod pay =
+        PayMethod(kJoloPlayPayWithOrder.method.c_str(), kJoloPlayPayWithOrder.signature.c_str());
+    if (!pay)
+        return;
     const ChannelPayment& payment = m_pendingPayment;
     const std::string serial =
         QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao, payment.productId, payment.quantity,
                                         payment.productName, kChannelZolAndroidJoloplay);
-    if (!serial.empty())
-        CallStaticJava<void>(m_facts.mediator, kJoloPlayPayWithOrder.method.c_str(),
-                             kJoloPlayPayWithOrder.signature.c_str(), serial);
+    if (serial.empty())
+        return;
+    JournalPayment(payment, serial);
+    pay.Call(serial);
 }
 
 std::string CQRVProxyJoloPlayPlatformDelegate::GetOrder()
@@ -195,19 +203,26 @@ void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
                                                 int quantity, const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
+        return;
     TxPendingPayment() = {priceRmb, priceYuanbao, productId, quantity, std::string()};
-    CallPay({priceRmb, priceYuanbao, productId, quantity, productName}, std::string());
+    CallPay(pay, {priceRmb, priceYuanbao, productId, quantity, productName}, std::string());
 }
 
 void CQRVProxyTxPlatformDelegate::ShowPayView()
 {
+    const JavaStaticMethod pay = PayMethod(kTxShowMsg.method.c_str(), kTxShowMsg.signature.c_str());
+    if (!pay)
+        return;
     const ChannelPayment& payment = TxPendingPayment();
     const std::string payInfo =
         CallStaticJava<std::string>(m_facts.mediator, kTxPayInfo.method.c_str(), kTxPayInfo.signature.c_str());
     const std::string serial = QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao,
                                                                payment.productId, payment.quantity, payInfo,
                                                                kChannelZolAndroidTx);
-    CallStaticJava<void>(m_facts.mediator, kTxShowMsg.method.c_str(), kTxShowMsg.signature.c_str(), serial);
+    JournalPayment(payment, serial);
+    pay.Call(serial);
 }
 
 void CQRVProxyPluginTx::ShowPayView()
@@ -233,6 +248,9 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
                                                     const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
+        return;
     const ChannelPayment payment{priceRmb, priceYuanbao, productId, quantity, productName};
     std::string serial;
     if (!RequestOrder(payment, serial))
@@ -241,7 +259,8 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
     AndroidLog("strProductName>>>>>>>", productName);
     AndroidLog("strOrderSerial>>>>>>>>", serial);
     AndroidLog("before cpp call java");
-    CallPay(payment, serial);
+    JournalPayment(payment, serial);
+    CallPay(pay, payment, serial);
     AndroidLog("end of PayForProduct ==========");
 }
 

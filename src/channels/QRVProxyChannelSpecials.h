@@ -82,7 +82,7 @@ public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
 
 protected:
-    bool RequestOrder(const ChannelPayment& payment, std::string& serial) override;
+    bool PaysOffline() const override;
 };
 QRVPROXY_CHANNEL_PLUGIN(Egame2, ChannelAccount, ChannelIAP);
 class CQRVProxyPluginGionee;

@@ -9,6 +9,7 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyLog.h"
+#include "core/QRVProxyPaymentJournal.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "qrvproxysdk/QRVProxyHostServices.h"
 #include "qrvproxysdk/QRVProxyParams.h"
@@ -142,6 +143,7 @@ public:
     bool m_bUseInner = false;
     bool m_bInReviewState = false;
     std::string m_strDeviceToken;
+    QRVProxyPaymentJournal m_paymentJournal;
 
 private:
     void StoreConfiguration(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,

@@ -5,6 +5,7 @@
 #include "channels/QRVProxyIosChannels.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "core/QRVProxyPayCheck.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
@@ -21,7 +22,6 @@
 #include "platforms/CQRVProxyPluginXGPush.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
-#include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
@@ -227,16 +227,18 @@ void QRVProxyGameProxyBridge::_DoPay(const QRVProxyParams& params)
 {
     AndroidLog("do pay.......1");
     IQRVProxyIAPPluginProtocol* iap = Manager()->m_pIAPPlugin;
-    if (iap == nullptr)
+    if (iap == nullptr) {
+        RefusePay({"no_payment_plugin", "", ""});
         return;
+    }
     AndroidLog("do pay.......2");
-    float priceYuanbao = 0;
-    float priceRmb = 0;
-    int quantity = 0;
-    QRVProxyStringUtil::ParseString2Float(params.GetParamRef(kParamIapProductPriceYuanbao), priceYuanbao);
-    QRVProxyStringUtil::ParseString2Float(params.GetParamRef(kParamIapProductPriceRmb), priceRmb);
-    QRVProxyStringUtil::ParseString2Int(params.GetParamRef(kParamIapProductQuantity), quantity);
-    iap->PayForProduct(priceRmb, priceYuanbao, params.GetParamRef(kParamIapProductId), quantity,
+    PayNumbers numbers;
+    PayRefusal refusal;
+    if (!CheckPayParams(params, numbers, refusal)) {
+        RefusePay(refusal);
+        return;
+    }
+    iap->PayForProduct(numbers.priceRmb, numbers.priceYuanbao, params.GetParamRef(kParamIapProductId), numbers.quantity,
                        params.GetParamRef(kParamIapProductName));
 }
 

@@ -6,6 +6,7 @@
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "plugin/QRVProxyDowncast.h"
+#include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 
 namespace QRVProxy {
@@ -157,6 +158,8 @@ void QRVProxyUtil::OnGameToProxyEvent(const std::string& event, const QRVProxyPa
     LibraryCall call;
     if (QRVProxyGameProxyBridge* bridge = Core()->m_pBridge)
         bridge->OnGameToProxyEvent(event, params);
+    else if (event == kEventPay)
+        AndroidLogError("pay refused: \"event_pay\" before InitProxy");
 }
 
 void QRVProxyUtil::OnGameToProxyEventLua(const std::string& event, QRVProxyParams* params)

@@ -143,28 +143,22 @@ private:
     std::size_t m_count = 0;
 };
 
-}  // namespace
-
-void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome)
+bool Fits(const CallSite& site, const JavaArg* args, std::size_t count, Result result)
 {
-    if (site.className == nullptr || site.methodName == nullptr)
-        return;
-    if (count > kMaxArgs || !SignatureMatches(site.signature, args, count, result)) {
-        AndroidLog((std::string("Java signature does not fit the arguments: ") + site.className + "." +
-                    site.methodName + " " + (site.signature != nullptr ? site.signature : ""))
-                       .c_str());
-        return;
-    }
-    JNIEnv* env = nullptr;
-    if (!QRVProxyJniHelper::getEnv(&env))
-        return;
-    const bool isStatic = site.object == nullptr;
-    ScopedLocalRef<jclass> cls;
-    jmethodID method = LookUpJavaMember(env, {site.className, site.methodName, site.signature, isStatic}, cls);
-    if (method == nullptr)
-        return;
-    outcome.found = true;
+    if (count <= kMaxArgs && SignatureMatches(site.signature, args, count, result))
+        return true;
+    AndroidLog((std::string("Java signature does not fit the arguments: ") + site.className + "." + site.methodName +
+                " " + (site.signature != nullptr ? site.signature : ""))
+                   .c_str());
+    return false;
+}
 
+// Makes the Java strings, calls, clears a thrown exception and deletes the
+// references it made; the class and method are the caller's.
+void CallFound(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args, std::size_t count,
+               Result result, Outcome& outcome)
+{
+    const bool isStatic = site.object == nullptr;
     jvalue values[kMaxArgs + 1];
     CallTexts texts(env, TextCount(args, count));
     if (!texts.Ready())
@@ -188,20 +182,20 @@ void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result r
     switch (result) {
         case Result::Void:
             if (isStatic)
-                env->CallStaticVoidMethodA(cls.get(), method, values);
+                env->CallStaticVoidMethodA(cls, method, values);
             else
                 env->CallVoidMethodA(site.object, method, values);
             break;
         case Result::Bool:
-            outcome.value.z = isStatic ? env->CallStaticBooleanMethodA(cls.get(), method, values)
+            outcome.value.z = isStatic ? env->CallStaticBooleanMethodA(cls, method, values)
                                        : env->CallBooleanMethodA(site.object, method, values);
             break;
         case Result::Int:
-            outcome.value.i = isStatic ? env->CallStaticIntMethodA(cls.get(), method, values)
+            outcome.value.i = isStatic ? env->CallStaticIntMethodA(cls, method, values)
                                        : env->CallIntMethodA(site.object, method, values);
             break;
         case Result::String: {
-            ScopedLocalRef<jobject> text(env, isStatic ? env->CallStaticObjectMethodA(cls.get(), method, values)
+            ScopedLocalRef<jobject> text(env, isStatic ? env->CallStaticObjectMethodA(cls, method, values)
                                                        : env->CallObjectMethodA(site.object, method, values));
             if (!ClearJavaException(env, site.className, site.methodName))
                 outcome.text = QRVProxyJniHelper::jstring2string(static_cast<jstring>(text.get()));
@@ -209,6 +203,32 @@ void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result r
         }
     }
     ClearJavaException(env, site.className, site.methodName);
+}
+
+}  // namespace
+
+void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome)
+{
+    if (site.className == nullptr || site.methodName == nullptr || !Fits(site, args, count, result))
+        return;
+    JNIEnv* env = nullptr;
+    if (!QRVProxyJniHelper::getEnv(&env))
+        return;
+    ScopedLocalRef<jclass> cls;
+    jmethodID method =
+        LookUpJavaMember(env, {site.className, site.methodName, site.signature, site.object == nullptr}, cls);
+    if (method == nullptr)
+        return;
+    outcome.found = true;
+    CallFound(env, cls.get(), method, site, args, count, result, outcome);
+}
+
+void CallFoundStatic(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args,
+                     std::size_t count)
+{
+    Outcome outcome;
+    if (Fits(site, args, count, Result::Void))
+        CallFound(env, cls, method, site, args, count, Result::Void, outcome);
 }
 
 }  // namespace JniCallDetail
@@ -287,6 +307,19 @@ bool HasJavaMethod(const char* className, const char* methodName, const char* si
 bool HasJavaConstructor(const char* className)
 {
     return HasMember(false, className, "<init>", "()V");
+}
+
+JavaStaticMethod::JavaStaticMethod(const char* className, const char* methodName, const char* signature)
+    : m_site{className, methodName, signature, nullptr}
+{
+    if (className != nullptr && methodName != nullptr && QRVProxyJniHelper::getEnv(&m_pEnv))
+        m_method = LookUpJavaMember(m_pEnv, {className, methodName, signature, true}, m_class);
+}
+
+void JavaStaticMethod::CallList(const JavaArgList& args) const
+{
+    if (m_method != nullptr)
+        JniCallDetail::CallFoundStatic(m_pEnv, m_class.get(), m_method, m_site, args.Data(), args.Size());
 }
 
 }  // namespace QRVProxy

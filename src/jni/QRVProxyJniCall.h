@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "jni/QRVProxyJniRef.h"
+
 namespace QRVProxy {
 
 // An argument whose type may be decided at run time. A text argument
@@ -199,6 +201,10 @@ struct Outcome {
 // clears a thrown exception and deletes every local reference it made.
 void Call(const CallSite& site, const JavaArg* args, std::size_t count, Result result, Outcome& outcome);
 
+// A void static call of a method the caller has looked up.
+void CallFoundStatic(JNIEnv* env, jclass cls, jmethodID method, const CallSite& site, const JavaArg* args,
+                     std::size_t count);
+
 template <typename R, typename... Args>
 R Invoke(const CallSite& site, bool* found, const Args&... args)
 {
@@ -258,6 +264,34 @@ jobject PinStaticJavaObject(const char* className, const char* getterName);
 bool HasStaticJavaMethod(const char* className, const char* methodName, const char* signature);
 bool HasJavaMethod(const char* className, const char* methodName, const char* signature);
 bool HasJavaConstructor(const char* className);
+// A static void method looked up once, for a caller that must know it is
+// there before steps that may not run without it, and then calls it: a
+// missing class or member is reported once, as a call's lookup would. It
+// holds a local reference to the class: it lives on the thread that made
+// it, within the library call that made it.
+class JavaStaticMethod {
+public:
+    JavaStaticMethod(const char* className, const char* methodName, const char* signature);
+
+    explicit operator bool() const { return m_method != nullptr; }
+
+    // The call, as CallStaticJava<void> makes it; nothing when not found.
+    template <typename... Args>
+    void Call(const Args&... args) const
+    {
+        if (m_method == nullptr)
+            return;
+        const JavaArg list[] = {JniCallDetail::Arg(args)..., JavaArg::Int(0)};
+        JniCallDetail::CallFoundStatic(m_pEnv, m_class.get(), m_method, m_site, list, sizeof...(Args));
+    }
+    void CallList(const JavaArgList& args) const;
+
+private:
+    JniCallDetail::CallSite m_site;
+    JNIEnv* m_pEnv = nullptr;
+    ScopedLocalRef<jclass> m_class;
+    jmethodID m_method = nullptr;
+};
 
 }  // namespace QRVProxy
 

@@ -72,7 +72,12 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnUserLogout(JNIE
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnCashFinish(JNIEnv*, jclass)
 {
-    RaiseEvent("nativeOnCashFinish", QRVProxy::kEventCashFinish, "");
+    QRVProxyGameThread::Run([] {
+        QRVProxyCore* core = Core();
+        core->Log("nativeOnCashFinish");
+        core->m_paymentJournal.CloseNewest(*core);
+        core->OnProxyToGameEvent(QRVProxy::kEventCashFinish, "");
+    });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnExitGame(JNIEnv*, jclass)

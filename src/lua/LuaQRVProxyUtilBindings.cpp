@@ -238,6 +238,11 @@ int SetLogLevel(lua_State* L)
     return 0;
 }
 
+int AcknowledgePendingPayment(lua_State* L)
+{
+    return PushFlag(L, QRVProxyUtil::AcknowledgePendingPayment(String(L, 2)));
+}
+
 // Registered in this order.
 const LuaBinding kFunctions[] = {
     {"InitLuaProxy", InitLuaProxy},
@@ -298,6 +303,7 @@ const LuaBinding kFunctions[] = {
     {"RunPendingCallbacks", RunPendingCallbacks},
     {"GetSdkVersion", GetSdkVersion},
     {"SetLogLevel", SetLogLevel},
+    {"AcknowledgePendingPayment", AcknowledgePendingPayment},
 };
 
 }  // namespace

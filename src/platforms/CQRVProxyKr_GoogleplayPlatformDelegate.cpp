@@ -154,12 +154,16 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float
                                                            const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    std::string serial;
-    if (!RequestOrder({priceRmb, priceYuanbao, productId, quantity, productName}, serial))
+    const JavaStaticMethod pay = PayMethod();
+    if (!pay)
         return;
+    const ChannelPayment payment{priceRmb, priceYuanbao, productId, quantity, productName};
+    std::string serial;
+    if (!RequestOrder(payment, serial))
+        return;
+    JournalPayment(payment, serial);
     // The SDK takes both prices as they came, not rounded.
-    CallStaticJava<void>(kMediator, "SendPayForProductMessageToHandler", m_facts.pay.signature, serial, productId,
-                         productName, quantity, priceRmb, priceYuanbao);
+    pay.Call(serial, productId, productName, quantity, priceRmb, priceYuanbao);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowQA()

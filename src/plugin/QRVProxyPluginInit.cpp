@@ -69,6 +69,11 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 {
     LibraryCall call;
     QRVProxyCore* core = Core();
+    // Without the configuration no plugin can be made or found.
+    if (core->m_pBridge == nullptr) {
+        AndroidLogError("InitPlugins before InitProxy: \"" + params.GetParam("PluginName") + "\" not initialised");
+        return;
+    }
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
     std::string name = params.GetParam("PluginName");
     // The list itself, not a copy: nothing here changes it.
@@ -128,6 +133,7 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
         manager->SetInited(true);
         core->Log("create all plugins");
         AdjustPlatformPlugin(manager, core);
+        core->m_paymentJournal.ReportPending(*core);
     }
 }
 

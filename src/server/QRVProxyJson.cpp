@@ -1,6 +1,7 @@
 #include "server/QRVProxyJson.h"
 
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <exception>
 #include <memory>
@@ -76,6 +77,16 @@ const Json::Value& JsonObject(const Json::Value& object, const char* member)
         return kEmpty;
     const Json::Value* value = object.find(member, member + std::char_traits<char>::length(member));
     return value != nullptr && value->isObject() ? *value : kEmpty;
+}
+
+std::string CompactJson(const Json::Value& value)
+{
+    thread_local const Json::StreamWriterBuilder writer = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        return builder;
+    }();
+    return Json::writeString(writer, value);
 }
 
 }  // namespace QRVProxy

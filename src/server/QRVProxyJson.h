@@ -27,6 +27,9 @@ std::string JsonString(const Json::Value& object, const char* member);
 int JsonInt(const Json::Value& object, const char* member);
 const Json::Value& JsonObject(const Json::Value& object, const char* member);
 
+// The value as JSON text on one line, for payloads and stored values.
+std::string CompactJson(const Json::Value& value);
+
 }  // namespace QRVProxy
 
 #endif

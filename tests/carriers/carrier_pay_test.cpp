@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CarrierRig.h"
+#include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/LogCapture.h"
 
@@ -87,7 +88,9 @@ TEST_F(CarrierPay, IntPriceIsTruncatedTowardZero)
             SCOPED_TRACE(id + " " + price);
             Start(Store(id));
             QRVProxyUtil::s_IsOfflineGame = true;
-            Pay(price);
+            // Straight to the plugin: the bridge refuses the prices below 1.
+            QRVProxy::CQRVProxyPluginManager::Instance()->m_pIAPPlugin->PayForProduct(std::stof(price), 65, "gem", 2,
+                                                                                      "Gems");
             const Calls pays = JavaRecorder::CallsTo(Store(id).mediator, "SendPayForProductMessageToHandler");
             ASSERT_EQ(pays.size(), 1u);
             EXPECT_EQ(pays[0].args[position], sent);

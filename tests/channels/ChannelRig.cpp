@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/JvmFixture.h"
@@ -96,6 +97,11 @@ void ChannelRig::Boot(const std::string& id, int orientation)
 void ChannelRig::Pay(const std::string& priceRmb)
 {
     Send("event_pay", PayParams(priceRmb));
+}
+
+void ChannelRig::PayPlugin(float priceRmb)
+{
+    QRVProxy::CQRVProxyPluginManager::Instance()->m_pIAPPlugin->PayForProduct(priceRmb, 65, "gem", 2, "Gems");
 }
 
 QRVProxyParams ChannelRig::InitParams(const ChannelMember& member, const std::string& id)

@@ -28,6 +28,9 @@ protected:
 
     // "event_pay" for 2 "gem" "Gems" at priceRmb RMB and 65 yuanbao.
     static void Pay(const std::string& priceRmb = "6.5");
+    // The same product straight to the payment plugin, below the bridge's
+    // refusal of prices it cannot pay honestly.
+    static void PayPlugin(float priceRmb);
 
     // Every Init key of the member set to its own value (see InitValues).
     static QRVProxy::QRVProxyParams InitParams(const ChannelMember& member, const std::string& id);

@@ -110,7 +110,7 @@ TEST_F(ChannelBehaviour, IntPricesTruncateTowardZero)
             qrvtest::ChannelValues values = Values(m);
             values.named["PriceRmb"] = c.priceRmb;
             values.named["IntPriceRmb"] = c.intPrice;
-            Pay(c.priceRmb);
+            PayPlugin(std::stof(c.priceRmb));
             EXPECT_EQ(JavaRecorder::Calls(), PayCall(m, values));
             ASSERT_EQ(Urls().size(), 1u);
             EXPECT_NE(Urls()[0].find(std::string("&cash=") + c.intPrice + "&"), std::string::npos) << Urls()[0];

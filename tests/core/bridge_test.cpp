@@ -41,8 +41,8 @@ TEST_F(Bridge, DispatchesEachGameEventToTheCurrentPlugin)
           {"iap_product_quantity", "2"},
           {"iap_product_name", "Gems"}},
          {"full.PayForProduct(6.000000,60.000000,gem,2,Gems)"}},
-        {"event_pay", {{"iap_product_price_rmb", "x"}, {"iap_product_quantity", "2.5"}},
-         {"full.PayForProduct(0.000000,0.000000,,2,)"}},
+        // Unreadable numbers are refused, not paid as 0 (pay_refusal_test.cpp has the rule).
+        {"event_pay", {{"iap_product_price_rmb", "x"}, {"iap_product_quantity", "2.5"}}, {}},
         {"event_show_user_center", {}, {"full.ShowUserCenter()", "full.ShowMoreGames()"}},
         {"event_authorization_login", {}, {}},
         {"event_game_login_finish", {}, {"full.OnGameLoginFinish()"}},
@@ -75,7 +75,9 @@ TEST_F(Bridge, EventsWithoutTheirPluginOnlyLog)
         EXPECT_EQ(qrvtest::LogTexts().front(), std::string("OnGameToProxyEvent==>event: ") + event);
     }
     EXPECT_FALSE(QRVProxyUtil::GetLogoutFromGame());
-    EXPECT_THAT(Recorded(), IsEmpty());
+    // A pay without a payment plugin is the one event the game hears of.
+    EXPECT_THAT(Recorded(), ElementsAre("event event_pay_refused "
+                                        "{\"key\":\"\",\"reason\":\"no_payment_plugin\",\"value\":\"\"}"));
 }
 
 TEST_F(Bridge, HandlerLogLinesAreWritten)

@@ -4,6 +4,7 @@
 #include "platforms/CQRVProxyAppstorePlugin.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "support/CoreFixture.h"
+#include "support/GameEvents.h"
 
 using namespace QRVProxy;
 using testing::ElementsAre;
@@ -72,10 +73,8 @@ TEST_F(InertPlugins, AppStorePaymentsDoNothingButKeepTheFlag)
     EXPECT_TRUE(appstore->m_bInited);
     EXPECT_FALSE(appstore->IsSelfUpdate());
 
-    QRVProxyParams pay;
-    pay.AddParam("iap_product_price_rmb", "6");
     qrvtest::ClearLog();
-    QRVProxyUtil::OnGameToProxyEvent("event_pay", pay);
+    QRVProxyUtil::OnGameToProxyEvent("event_pay", qrvtest::PayParams("6"));
     QRVProxyUtil::OnGameToProxyEvent("event_transaction_init", QRVProxyParams());
     QRVProxyUtil::FinishTransaction("tid");
     EXPECT_THAT(bridge.Lines(), IsEmpty());

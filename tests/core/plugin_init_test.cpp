@@ -104,7 +104,8 @@ TEST_F(PluginInit, BeforeInitialisationNothingHappens)
 {
     InitPlugin("zol_android_xiaomi");
     EXPECT_TRUE(Manager()->m_mapPlugins.empty());
-    EXPECT_THAT(qrvtest::LogTexts(), Contains("has no plugin"));
+    EXPECT_THAT(qrvtest::DiagnosticTexts(),
+                ElementsAre("InitPlugins before InitProxy: \"zol_android_xiaomi\" not initialised"));
     EXPECT_THAT(qrvtest::LogTexts(), Not(Contains(testing::StartsWith("strParamPluginName"))));
     EXPECT_FALSE(Manager()->GetInited());
     QRVProxyUtil::InitPluginsLua(nullptr);

@@ -7,6 +7,7 @@
 
 #include "EfunRig.h"
 #include "channels/QRVProxyEfunChannels.h"
+#include "plugin/CQRVProxyPluginManager.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 #include "support/GameEvents.h"
 #include "support/LogCapture.h"
@@ -125,13 +126,15 @@ TEST_F(EfunPlugin, PaymentHandsJavaTheProductAndThePlayerWithoutAnOrderRequest)
     const struct {
         const char* priceRmb;
         const char* javaPrice;
-    } prices[] = {{"6.5", "6.5"}, {"6.99", "6.99"}, {"", "0.0"}};
+    } prices[] = {{"6.5", "6.5"}, {"6.99", "6.99"}, {"0", "0.0"}};
     for (const EfunTwin& twin : kEfunTwins) {
         for (const auto& price : prices) {
             SCOPED_TRACE(std::string(twin.id) + " at " + price.priceRmb);
             Start(twin.id);
             Forget();
-            QRVProxy::QRVProxyUtil::OnGameToProxyEvent("event_pay", qrvtest::PayParams(price.priceRmb));
+            // Straight to the plugin: the bridge refuses a price of 0.
+            QRVProxy::CQRVProxyPluginManager::Instance()->m_pIAPPlugin->PayForProduct(std::stof(price.priceRmb), 65,
+                                                                                      "gem", 2, "Gems");
             EXPECT_THAT(MediatorCalls(),
                         ElementsAre(Call(twin.mediator, "SendPayForProductMessageToHandler",
                                          {"", "gem", "Gems", qrvtest::kRoleName, qrvtest::kRoleId,

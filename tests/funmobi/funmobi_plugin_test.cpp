@@ -165,9 +165,10 @@ TEST_F(FunmobiPlugin, PaymentSendsRoleAndServerWithTheTruncatedRmbPriceAndCreate
         const char* priceRmb;
         const char* sent;
     } cases[] = {{"5.99", "5"}, {"0.5", "0"}, {"6", "6"}, {"-1.5", "-1"}, {"30000000000", "2147483647"}};
-    StartAlone();
+    CQRVProxyPluginFunmobi* plugin = StartAlone();
     for (const auto& c : cases) {
-        QRVProxy::QRVProxyUtil::OnGameToProxyEvent("event_pay", qrvtest::PayParams(c.priceRmb));
+        // Straight to the plugin: the bridge refuses most of these prices.
+        plugin->PayForProduct(std::stof(c.priceRmb), 65, "gem", 2, "Gems");
         EXPECT_THAT(MediatorCalls(), ElementsAre(Call("SendPayForProductMessageToHandler",
                                                       {"gem", "Gems", "s-9", "r-9", "rn-9", c.sent, ""})))
             << c.priceRmb;

@@ -89,6 +89,8 @@ TEST_F(Platform3816, PaymentSendsTheProductNameAlone)
     qrvtest::ClearLog();
     QRVProxyParams pay;
     pay.AddParam("iap_product_price_rmb", "6");
+    pay.AddParam("iap_product_price_yuanbao", "60");
+    pay.AddParam("iap_product_quantity", "1");
     pay.AddParam("iap_product_id", "gem");
     pay.AddParam("iap_product_name", "Gems");
     QRVProxyUtil::OnGameToProxyEvent("event_pay", pay);

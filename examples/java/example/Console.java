@@ -9,4 +9,7 @@ public final class Console {
 
     /** Names a value that no line may show; the host masks it wherever it turns up. */
     public static native void secret(String value);
+
+    /** Ends the process at once, as the system kills an app: nothing runs after it. */
+    public static native void kill();
 }

@@ -13,6 +13,8 @@ import java.util.concurrent.Executors;
  */
 public final class VendorSdk {
     private static final SecureRandom s_random = new SecureRandom();
+    /** With "example.killOnPay" the app dies while the payment screen is open. */
+    private static final boolean s_killOnPay = Boolean.getBoolean("example.killOnPay");
     private static final ExecutorService s_sdkThread = Boolean.getBoolean("example.sdkThread")
             ? Executors.newSingleThreadExecutor(task -> {
                 Thread thread = new Thread(task, "vendor-sdk");
@@ -79,6 +81,10 @@ public final class VendorSdk {
     }
 
     public void pay(String what, String orderSerial) {
+        if (s_killOnPay) {
+            say("pay dialog: " + what + ", order " + orderSerial + "... the system kills the app");
+            Console.kill();
+        }
         answer(() -> {
             say("pay dialog: " + what + ", order " + orderSerial + "... paid");
             QRVProxyJniMethod.nativeOnCashFinish();

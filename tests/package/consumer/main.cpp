@@ -72,9 +72,11 @@ int main()
            "an event for the game reaches the game's bridge once");
     Expect(QRVProxyUtil::GetPluginList() == std::vector<std::string>{kChannelZolAndroidXiaomi},
            "the plugin list is the one initialised");
-    // Without a game server there is no order, and so no payment and no event.
+    // Without Java the channel has no pay method to call: the pay is refused
+    // before any order, and the game hears why.
     BuyGems();
-    Expect(bridge.m_events.size() == 1, "a payment without an order raises nothing");
+    Expect(bridge.m_events.size() == 2 && bridge.m_events.back().first == kEventPayRefused,
+           "a payment that cannot reach Java is refused");
 
     QRVProxyParams* params = QRVProxyUtil::NewQRVProxyParams();
     params->AddParam(kParamServerId, "7");
