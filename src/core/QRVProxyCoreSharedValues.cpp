@@ -1,6 +1,7 @@
 // The role and server values that Java may ask for on any thread. The core
 // itself belongs to the game thread; other threads read a copy that the end
-// of every outermost library call refreshes.
+// of an outermost library call refreshes when a setter has changed a value
+// (or the core is another) since the last copy.
 #include <mutex>
 
 #include "core/CSingleT.h"
@@ -24,10 +25,22 @@ constexpr size_t kSharedCount = sizeof(kSharedMembers) / sizeof(kSharedMembers[0
 std::mutex s_sharedMutex;
 std::string s_shared[kSharedCount];
 
+// Read and written inside library calls only.
+unsigned s_nRevision = 1;
+unsigned s_nSharedRevision = 0;
+
 }  // namespace
+
+void QRVProxyCore::SharedValuesChanged()
+{
+    ++s_nRevision;
+}
 
 void QRVProxyCore::ShareValues()
 {
+    if (s_nSharedRevision == s_nRevision)
+        return;
+    s_nSharedRevision = s_nRevision;
     const QRVProxyCore* core = CSingleT<QRVProxyCore>::ms_pObject;
     std::lock_guard<std::mutex> lock(s_sharedMutex);
     for (size_t i = 0; i < kSharedCount; ++i) {

@@ -1,11 +1,13 @@
 // The game thread and the work other threads leave for it. The game thread is
-// the one that initialised the proxy; only it, or a thread that is inside a
-// library call at the moment, may touch the core, the plugins or Lua. Work
-// from any other thread waits in arrival order until the game thread next
-// enters the library (or calls QRVProxyUtil::RunPendingCallbacks).
+// the one that last initialised the proxy; only it, or a thread that is
+// inside a library call at the moment, may touch the core, the plugins or
+// Lua. Work from any other thread waits in arrival order until the game
+// thread next enters the library (or calls QRVProxyUtil::RunPendingCallbacks).
+// Before any initialisation every thread may enter, one at a time.
 #ifndef QRVPROXY_CORE_QRVPROXYGAMETHREAD_H
 #define QRVPROXY_CORE_QRVPROXYGAMETHREAD_H
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -13,46 +15,74 @@ namespace QRVProxy {
 
 class QRVProxyGameThread {
 public:
+    // At most this many pieces of work wait; beyond it the oldest is dropped.
+    static constexpr std::size_t kQueueBound = 10000;
+    // At most this many run at one outermost entry; the rest wait for the next.
+    static constexpr std::size_t kRunPerEntry = 500;
+
     // The calling thread becomes the game thread.
     static void Adopt();
-    // True before any thread was adopted, on the game thread, and on a thread
-    // that is inside a library call (a Java answer from inside our own call).
-    static bool MayRunHere();
-    // Queues work for the game thread. Thread-safe.
-    static void Post(std::function<void()> work);
+    // Queues work for the game thread. Thread-safe. name is a literal: the
+    // event or native that an ERROR line names when the work throws.
+    static void Post(const char* name, std::function<void()> work);
+    // The work waiting now, for a game loop that wants to see it drained.
+    static std::size_t Pending();
+    // Drops the waiting work, with one line giving the count when there was any.
+    static void DropPending(const char* when);
     // Called inside a library call: runs destroy at once when that call is
     // the outermost one of this thread, otherwise when the outermost returns.
     static void DeferToOutermost(void (*destroy)());
     // Withdraws a deferred destruction; true when there was one.
     static bool WithdrawDeferred();
-
-    // Runs work here when allowed, inside a library call; queues it otherwise.
-    // The caller converts every Java argument before: they die with the call.
-    template <typename Work>
-    static void Run(Work&& work)
-    {
-        if (MayRunHere()) {
-            Call call;
-            work();
-        } else {
-            Post(std::function<void()>(std::forward<Work>(work)));
-        }
-    }
+    // The one ERROR line for an exception that left the work named name.
+    static void ReportException(const char* name) noexcept;
 
     // Held by every facade and native entry. The outermost one on the game
-    // thread runs the queued work on entry; on exit it carries out a
-    // deferred destruction and shares the core's values with other threads.
+    // thread runs queued work on entry; on exit it carries out a deferred
+    // destruction and shares the core's values with other threads. On a
+    // thread that may not enter, it is refused and does nothing; a facade
+    // function then returns at once:
+    //     LibraryCall call;
+    //     if (!call)
+    //         return;
     class Call {
     public:
-        Call();
+        // A facade function's entry: a refusal writes one ERROR line per function.
+        explicit Call(const char* function = __builtin_FUNCTION());
+        // A native's entry: a refusal is silent, the caller posts the work.
+        struct FromJava {};
+        explicit Call(FromJava);
         ~Call();
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
 
+        explicit operator bool() const { return m_bEntered; }
+
     private:
-        // This thread's nesting depth, looked up once per entry.
-        int& m_depth;
+        bool Enter();
+
+        bool m_bEntered = false;
+        // Held by an outermost entry made before any game thread was adopted.
+        bool m_bHoldsUnadopted = false;
     };
+
+    // Runs work here when this thread may enter, inside a library call;
+    // queues it otherwise. The caller converts every Java argument before:
+    // they die with the call. An exception never leaves it.
+    template <typename Work>
+    static void Run(const char* name, Work&& work)
+    {
+        Call call{Call::FromJava()};
+        if (!call) {
+            Post(name, std::function<void()>(std::forward<Work>(work)));
+            return;
+        }
+        try {
+            work();
+        } catch (...) {
+            ReportException(name);
+        }
+    }
 
 private:
     static void RunPending();
