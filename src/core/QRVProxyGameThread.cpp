@@ -46,6 +46,8 @@ std::recursive_mutex& Unadopted()
     return *mutex;
 }
 thread_local int t_depth = 0;
+// This thread holds Unadopted() until its outermost library call returns.
+thread_local bool t_holdsUnadopted = false;
 
 // Lets the game thread see an empty queue without taking the lock.
 std::atomic<bool> s_hasPending{false};
@@ -109,6 +111,16 @@ void QRVProxyGameThread::Adopt()
     std::call_once(s_atExit, [] { std::atexit(&CloseAtExit); });
     std::lock_guard<std::recursive_mutex> lock(Unadopted());
     s_gameThread.store(std::this_thread::get_id(), std::memory_order_release);
+}
+
+void QRVProxyGameThread::Abandon()
+{
+    // Held until this call returns: no other thread enters while it runs on.
+    if (t_depth > 0 && !t_holdsUnadopted) {
+        Unadopted().lock();
+        t_holdsUnadopted = true;
+    }
+    s_gameThread.store(std::thread::id(), std::memory_order_release);
 }
 
 void QRVProxyGameThread::Post(const char* name, std::function<void()> work)
@@ -221,7 +233,7 @@ bool QRVProxyGameThread::Call::Enter()
             Unadopted().unlock();
             return false;
         }
-        m_bHoldsUnadopted = true;
+        t_holdsUnadopted = true;
     }
     m_bEntered = true;
     if (++t_depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
@@ -242,9 +254,10 @@ QRVProxyGameThread::Call::~Call()
         }
         QRVProxyCore::ShareValues();
     }
-    --t_depth;
-    if (m_bHoldsUnadopted)
+    if (--t_depth == 0 && t_holdsUnadopted) {
+        t_holdsUnadopted = false;
         Unadopted().unlock();
+    }
 }
 
 }  // namespace QRVProxy

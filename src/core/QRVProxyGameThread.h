@@ -3,7 +3,8 @@
 // inside a library call at the moment, may touch the core, the plugins or
 // Lua. Work from any other thread waits in arrival order until the game
 // thread next enters the library (or calls QRVProxyUtil::RunPendingCallbacks).
-// Before any initialisation every thread may enter, one at a time.
+// Before initialisation and after DestroyProxy every thread may enter, one
+// at a time.
 #ifndef QRVPROXY_CORE_QRVPROXYGAMETHREAD_H
 #define QRVPROXY_CORE_QRVPROXYGAMETHREAD_H
 
@@ -22,6 +23,9 @@ public:
 
     // The calling thread becomes the game thread.
     static void Adopt();
+    // No thread is the game thread any more (the proxy was destroyed):
+    // entries take turns again until the next Adopt.
+    static void Abandon();
     // Queues work for the game thread. Thread-safe. name is a literal: the
     // event or native that an ERROR line names when the work throws.
     static void Post(const char* name, std::function<void()> work);
@@ -62,8 +66,6 @@ public:
         bool Enter();
 
         bool m_bEntered = false;
-        // Held by an outermost entry made before any game thread was adopted.
-        bool m_bHoldsUnadopted = false;
     };
 
     // Runs work here when this thread may enter, inside a library call;

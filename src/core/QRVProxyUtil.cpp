@@ -66,6 +66,7 @@ void DeleteRetired()
 
 void DestroyNow()
 {
+    QRVProxyGameThread::Abandon();
     QRVProxyGameThread::DropPending("at DestroyProxy");
     DeleteRetired();
     if (CSingleT<QRVProxyCore>::ms_pObject != nullptr) {
