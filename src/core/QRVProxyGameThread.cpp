@@ -55,7 +55,7 @@ std::atomic<bool> s_hasPending{false};
 // Only threads inside a library call read or write it.
 void (*s_deferred)() = nullptr;
 
-bool OnGameThread()
+bool IsGameThread()
 {
     return s_gameThread.load(std::memory_order_acquire) == std::this_thread::get_id();
 }
@@ -90,20 +90,25 @@ bool TakeOlderThan(std::uint64_t limit, Entry& entry, std::size_t& droppedInFloo
 {
     Queue& queue = TheQueue();
     std::lock_guard<std::mutex> lock(queue.mutex);
-    if (queue.entries.empty() || queue.entries.front().number >= limit) {
-        if (queue.entries.empty()) {
-            droppedInFlood = queue.dropped;
-            queue.dropped = 0;
-        }
+    if (queue.entries.empty() || queue.entries.front().number >= limit)
         return false;
-    }
     entry = std::move(queue.entries.front());
     queue.entries.pop_front();
     s_hasPending.store(!queue.entries.empty(), std::memory_order_relaxed);
+    // The flood is over once the game thread has caught up.
+    if (queue.entries.empty()) {
+        droppedInFlood += queue.dropped;
+        queue.dropped = 0;
+    }
     return true;
 }
 
 }  // namespace
+
+bool QRVProxyGameThread::OnGameThread()
+{
+    return IsGameThread();
+}
 
 void QRVProxyGameThread::Adopt()
 {
@@ -224,19 +229,19 @@ QRVProxyGameThread::Call::Call(FromJava)
 
 bool QRVProxyGameThread::Call::Enter()
 {
-    if (t_depth == 0 && !OnGameThread()) {
+    if (t_depth == 0 && !IsGameThread()) {
         if (Adopted())
             return false;
         Unadopted().lock();
         // The game thread may have been adopted while this thread waited.
-        if (Adopted() && !OnGameThread()) {
+        if (Adopted() && !IsGameThread()) {
             Unadopted().unlock();
             return false;
         }
         t_holdsUnadopted = true;
     }
     m_bEntered = true;
-    if (++t_depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
+    if (++t_depth == 1 && s_hasPending.load(std::memory_order_acquire) && IsGameThread())
         RunPending();
     return true;
 }

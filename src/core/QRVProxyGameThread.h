@@ -16,8 +16,9 @@ namespace QRVProxy {
 
 class QRVProxyGameThread {
 public:
-    // At most this many pieces of work wait; beyond it the oldest is dropped.
-    static constexpr std::size_t kQueueBound = 10000;
+    // At most this many pieces of work wait (a few MB); beyond it the oldest
+    // is dropped.
+    static constexpr std::size_t kQueueBound = 50000;
     // At most this many run at one outermost entry; the rest wait for the next.
     static constexpr std::size_t kRunPerEntry = 500;
 
@@ -26,6 +27,7 @@ public:
     // No thread is the game thread any more (the proxy was destroyed):
     // entries take turns again until the next Adopt.
     static void Abandon();
+    static bool OnGameThread();
     // Queues work for the game thread. Thread-safe. name is a literal: the
     // event or native that an ERROR line names when the work throws.
     static void Post(const char* name, std::function<void()> work);

@@ -144,6 +144,9 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
 // thread like a native, and takes effect there.
 void QRVProxyUtil::DestroyProxy()
 {
+    // What waits for the game thread belongs to the session that ends.
+    if (QRVProxyGameThread::OnGameThread())
+        QRVProxyGameThread::DropPending("at DestroyProxy");
     QRVProxyGameThread::Run("DestroyProxy", [] { QRVProxyGameThread::DeferToOutermost(&DestroyNow); });
 }
 
