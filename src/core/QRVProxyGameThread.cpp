@@ -180,7 +180,7 @@ bool QRVProxyGameThread::WithdrawDeferred()
 void QRVProxyGameThread::ReportException(const char* name) noexcept
 {
     try {
-        AndroidLogError(std::string("An exception left the game's handling of \"") + name +
+        AndroidLogError(std::string("An exception left the handling of \"") + name +
                         "\"; the library carries on with the next callback");
     } catch (...) {
     }

@@ -8,6 +8,9 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -213,11 +216,11 @@ TEST_F(GameThreadContract, NativesRacingTheStartUpTakeTurns)
 TEST_F(GameThreadContract, TheActivityMayRegisterFromSeveralThreadsBeforeInit)
 {
     std::vector<std::thread> threads;
-    for (int thread = 0; thread < 2; ++thread)
+    for (int thread = 0; thread < 4; ++thread)
         threads.push_back(std::thread([] {
             JNIEnv* env = nullptr;
             ASSERT_TRUE(QRVProxyJniHelper::getEnv(&env));
-            for (int i = 0; i < 20; ++i) qrvtest::Jvm::StartActivity("org/cocos2dx/lib/Cocos2dxActivity");
+            for (int i = 0; i < 200; ++i) qrvtest::Jvm::StartActivity("org/cocos2dx/lib/Cocos2dxActivity");
         }));
     for (auto& thread : threads) thread.join();
     EXPECT_NE(QRVProxyJniHelper::classloader, nullptr);
@@ -333,6 +336,44 @@ TEST_F(LuaGameThreadContract, ThousandLuaRestartsKeepTheRegistryAndHeapFlat)
     Script("collectgarbage()");
     EXPECT_LE(RegistrySize(), entries);
     EXPECT_LT(HeapInUse(), heap + 64 * 1024);
+}
+
+bool ThrowingTransfer(const std::string&, const std::string&, std::string&)
+{
+    throw std::runtime_error("host failure");
+}
+
+// A host function that throws inside a call from Lua: the call ends with one
+// ERROR line, Lua sees no error, and the library is not left half-entered.
+TEST_F(LuaGameThreadContract, AnExceptionNeverCrossesALuaCall)
+{
+    qrvtest::Jvm::Env();
+    qrvtest::Proxy::Register<qrvtest::FullPlugin>("acc")->m_bLogin = true;
+    Script(InitCall("0, nil, nil, nil, nil, nil, nil, nil"));
+    qrvtest::Proxy::Core()->m_pfnGetStringSync = ThrowingTransfer;
+    EXPECT_EQ(Run("local p = QRVProxyUtil:NewQRVProxyParams() p:AddParam('server_id', 's1') "
+                  "QRVProxyUtil:OnGameToProxyEventLua('event_login', p) QRVProxyUtil:ReleaseQRVProxyParams(p)"),
+              "");
+    EXPECT_EQ(Count(qrvtest::DiagnosticTexts(), "\"OnGameToProxyEventLua\""), 1);
+    Script("QRVProxyUtil:DestroyProxy()");
+    EXPECT_EQ(LiveCore(), nullptr);
+}
+
+// Vendor threads may still post while the process exits: the queue outlives
+// them, and what waits is dropped unrun.
+TEST(GameThreadExit, ExitingWhileAVendorThreadPostsIsClean)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QRVProxyGameThread::Adopt();
+            std::thread([] {
+                for (;;) QRVProxyGameThread::Post("probe", [text = std::string(64, 'x')] { (void)text; });
+            }).detach();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LuaGameThreadContract, AReleasedParameterMapIsALuaError)
