@@ -6,6 +6,7 @@
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 
 namespace QRVProxy {
 
@@ -25,22 +26,15 @@ constexpr size_t kSharedCount = sizeof(kSharedMembers) / sizeof(kSharedMembers[0
 std::mutex s_sharedMutex;
 std::string s_shared[kSharedCount];
 
-// Read and written inside library calls only.
-unsigned s_nRevision = 1;
-unsigned s_nSharedRevision = 0;
-
 }  // namespace
 
 void QRVProxyCore::SharedValuesChanged()
 {
-    ++s_nRevision;
+    QRVProxyGameThread::ShareValuesOnExit();
 }
 
 void QRVProxyCore::ShareValues()
 {
-    if (s_nSharedRevision == s_nRevision)
-        return;
-    s_nSharedRevision = s_nRevision;
     const QRVProxyCore* core = CSingleT<QRVProxyCore>::ms_pObject;
     std::lock_guard<std::mutex> lock(s_sharedMutex);
     for (size_t i = 0; i < kSharedCount; ++i) {

@@ -13,6 +13,18 @@
 
 namespace QRVProxy {
 
+namespace GameThreadDetail {
+std::atomic<std::thread::id> s_gameThread{std::thread::id()};
+std::atomic<unsigned> s_generation{1};
+std::atomic<bool> s_hasPending{false};
+void (*s_deferred)() = nullptr;
+bool s_shareOnExit = false;
+}  // namespace GameThreadDetail
+
+using GameThreadDetail::s_deferred;
+using GameThreadDetail::s_gameThread;
+using GameThreadDetail::s_hasPending;
+
 namespace {
 
 struct Entry {
@@ -37,32 +49,11 @@ Queue& TheQueue()
     return *queue;
 }
 
-// No thread until the proxy is initialised: entries then take turns on this.
-std::atomic<std::thread::id> s_gameThread{std::thread::id()};
-
+// While no thread is the game thread, entries take turns on this.
 std::recursive_mutex& Unadopted()
 {
     static auto* mutex = new std::recursive_mutex();
     return *mutex;
-}
-thread_local int t_depth = 0;
-// This thread holds Unadopted() until its outermost library call returns.
-thread_local bool t_holdsUnadopted = false;
-
-// Lets the game thread see an empty queue without taking the lock.
-std::atomic<bool> s_hasPending{false};
-
-// Only threads inside a library call read or write it.
-void (*s_deferred)() = nullptr;
-
-bool IsGameThread()
-{
-    return s_gameThread.load(std::memory_order_acquire) == std::this_thread::get_id();
-}
-
-bool Adopted()
-{
-    return s_gameThread.load(std::memory_order_acquire) != std::thread::id();
 }
 
 void LogDropped(std::size_t count, const char* when)
@@ -105,9 +96,11 @@ bool TakeOlderThan(std::uint64_t limit, Entry& entry, std::size_t& droppedInFloo
 
 }  // namespace
 
-bool QRVProxyGameThread::OnGameThread()
+thread_local QRVProxyGameThread::ThreadState QRVProxyGameThread::t_state;
+
+bool QRVProxyGameThread::Adopted()
 {
-    return IsGameThread();
+    return s_gameThread.load(std::memory_order_acquire) != std::thread::id();
 }
 
 void QRVProxyGameThread::Adopt()
@@ -116,16 +109,19 @@ void QRVProxyGameThread::Adopt()
     std::call_once(s_atExit, [] { std::atexit(&CloseAtExit); });
     std::lock_guard<std::recursive_mutex> lock(Unadopted());
     s_gameThread.store(std::this_thread::get_id(), std::memory_order_release);
+    GameThreadDetail::s_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void QRVProxyGameThread::Abandon()
 {
     // Held until this call returns: no other thread enters while it runs on.
-    if (t_depth > 0 && !t_holdsUnadopted) {
+    ThreadState& state = t_state;
+    if (state.depth > 0 && !state.holdsUnadopted) {
         Unadopted().lock();
-        t_holdsUnadopted = true;
+        state.holdsUnadopted = true;
     }
     s_gameThread.store(std::thread::id(), std::memory_order_release);
+    GameThreadDetail::s_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void QRVProxyGameThread::Post(const char* name, std::function<void()> work)
@@ -164,7 +160,7 @@ void QRVProxyGameThread::DropPending(const char* when)
 
 void QRVProxyGameThread::DeferToOutermost(void (*destroy)())
 {
-    if (t_depth <= 1)
+    if (t_state.depth <= 1)
         destroy();
     else
         s_deferred = destroy;
@@ -213,54 +209,45 @@ void QRVProxyGameThread::RunPending()
                         " waited for the game thread; call QRVProxyUtil::RunPendingCallbacks once a frame");
 }
 
-QRVProxyGameThread::Call::Call(const char* function)
+void QRVProxyGameThread::Call::Refuse(const char* function)
 {
-    if (Enter())
-        return;
     AndroidLogErrorOnce(std::string("QRVProxyUtil::") + function +
                         " was called on a thread that is not the game thread and did nothing; call the facade "
                         "from the thread that called InitProxy");
 }
 
-QRVProxyGameThread::Call::Call(FromJava)
+bool QRVProxyGameThread::Call::EnterWithoutGameThread()
 {
-    Enter();
-}
-
-bool QRVProxyGameThread::Call::Enter()
-{
-    if (t_depth == 0 && !IsGameThread()) {
-        if (Adopted())
-            return false;
-        Unadopted().lock();
-        // The game thread may have been adopted while this thread waited.
-        if (Adopted() && !IsGameThread()) {
-            Unadopted().unlock();
-            return false;
-        }
-        t_holdsUnadopted = true;
+    if (Adopted())
+        return false;
+    Unadopted().lock();
+    // The game thread may have been adopted while this thread waited.
+    if (Adopted() && !OnGameThread()) {
+        Unadopted().unlock();
+        return false;
     }
+    m_thread.holdsUnadopted = true;
     m_bEntered = true;
-    if (++t_depth == 1 && s_hasPending.load(std::memory_order_acquire) && IsGameThread())
+    if (++m_thread.depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
         RunPending();
     return true;
 }
 
-QRVProxyGameThread::Call::~Call()
+void QRVProxyGameThread::Call::LeaveOutermost()
 {
-    if (!m_bEntered)
-        return;
-    if (t_depth == 1) {
-        // Still counted as inside: what the destruction calls stays synchronous.
-        while (s_deferred != nullptr) {
-            void (*destroy)() = s_deferred;
-            s_deferred = nullptr;
-            destroy();
-        }
+    // Still counted as inside: what the destruction calls stays synchronous.
+    while (s_deferred != nullptr) {
+        void (*destroy)() = s_deferred;
+        s_deferred = nullptr;
+        destroy();
+    }
+    if (GameThreadDetail::s_shareOnExit) {
+        GameThreadDetail::s_shareOnExit = false;
         QRVProxyCore::ShareValues();
     }
-    if (--t_depth == 0 && t_holdsUnadopted) {
-        t_holdsUnadopted = false;
+    m_thread.depth = 0;
+    if (m_thread.holdsUnadopted) {
+        m_thread.holdsUnadopted = false;
         Unadopted().unlock();
     }
 }

@@ -8,11 +8,27 @@
 #ifndef QRVPROXY_CORE_QRVPROXYGAMETHREAD_H
 #define QRVPROXY_CORE_QRVPROXYGAMETHREAD_H
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace QRVProxy {
+
+// Read by the inline entry below; written in QRVProxyGameThread.cpp only.
+namespace GameThreadDetail {
+// No thread until the proxy is initialised; the generation changes with it,
+// so that a thread can keep its answer to "am I the game thread?".
+extern std::atomic<std::thread::id> s_gameThread;
+extern std::atomic<unsigned> s_generation;
+// Lets the game thread see an empty queue without taking the lock.
+extern std::atomic<bool> s_hasPending;
+// Only threads inside a library call read or write these: the destruction
+// waiting for the outermost call, and whether its end shares the values.
+extern void (*s_deferred)();
+extern bool s_shareOnExit;
+}  // namespace GameThreadDetail
 
 class QRVProxyGameThread {
 public:
@@ -27,7 +43,7 @@ public:
     // No thread is the game thread any more (the proxy was destroyed):
     // entries take turns again until the next Adopt.
     static void Abandon();
-    static bool OnGameThread();
+    static bool OnGameThread() { return OnGameThread(t_state); }
     // Queues work for the game thread. Thread-safe. name is a literal: the
     // event or native that an ERROR line names when the work throws.
     static void Post(const char* name, std::function<void()> work);
@@ -40,8 +56,20 @@ public:
     static void DeferToOutermost(void (*destroy)());
     // Withdraws a deferred destruction; true when there was one.
     static bool WithdrawDeferred();
+    // The end of the outermost library call shares the core's values with
+    // other threads (QRVProxyCore::ShareValues).
+    static void ShareValuesOnExit() { GameThreadDetail::s_shareOnExit = true; }
     // The one ERROR line for an exception that left the work named name.
     static void ReportException(const char* name) noexcept;
+
+    // This thread's nesting depth, and whether it holds the turn of the
+    // threads that enter while no thread is the game thread.
+    struct ThreadState {
+        int depth = 0;
+        bool holdsUnadopted = false;
+        bool isGameThread = false;
+        unsigned generation = 0;  // of the game thread isGameThread was found for
+    };
 
     // Held by every facade and native entry. The outermost one on the game
     // thread runs queued work on entry; on exit it carries out a deferred
@@ -54,19 +82,46 @@ public:
     class Call {
     public:
         // A facade function's entry: a refusal writes one ERROR line per function.
-        explicit Call(const char* function = __builtin_FUNCTION());
+        explicit Call(const char* function = __builtin_FUNCTION()) : m_thread(t_state)
+        {
+            if (!Enter())
+                Refuse(function);
+        }
         // A native's entry: a refusal is silent, the caller posts the work.
         struct FromJava {};
-        explicit Call(FromJava);
-        ~Call();
+        explicit Call(FromJava) : m_thread(t_state) { Enter(); }
+        // Inline down to the common case: an outermost call with nothing to
+        // destroy, no values to share and no turn to give back.
+        ~Call()
+        {
+            if (!m_bEntered)
+                return;
+            if (m_thread.depth == 1 && (GameThreadDetail::s_deferred != nullptr || GameThreadDetail::s_shareOnExit ||
+                                        m_thread.holdsUnadopted))
+                LeaveOutermost();
+            else
+                --m_thread.depth;
+        }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
 
         explicit operator bool() const { return m_bEntered; }
 
     private:
-        bool Enter();
+        bool Enter()
+        {
+            if (m_thread.depth == 0 && !OnGameThread(m_thread))
+                return EnterWithoutGameThread();
+            m_bEntered = true;
+            if (++m_thread.depth == 1 && GameThreadDetail::s_hasPending.load(std::memory_order_acquire))
+                RunPending();
+            return true;
+        }
+        bool EnterWithoutGameThread();
+        void LeaveOutermost();
+        static void Refuse(const char* function);
 
+        ThreadState& m_thread;
         bool m_bEntered = false;
     };
 
@@ -89,7 +144,21 @@ public:
     }
 
 private:
+    static bool OnGameThread(ThreadState& state)
+    {
+        const unsigned generation = GameThreadDetail::s_generation.load(std::memory_order_acquire);
+        if (state.generation != generation) {
+            state.isGameThread =
+                GameThreadDetail::s_gameThread.load(std::memory_order_acquire) == std::this_thread::get_id();
+            state.generation = generation;
+        }
+        return state.isGameThread;
+    }
     static void RunPending();
+    static bool Adopted();
+    // Initial-exec: this library is loaded with the app and its thread-local
+    // is small, so it may live in the static TLS block, read without a call.
+    __attribute__((tls_model("initial-exec"))) static thread_local ThreadState t_state;
 };
 
 using LibraryCall = QRVProxyGameThread::Call;
