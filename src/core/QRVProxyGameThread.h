@@ -96,8 +96,8 @@ public:
         {
             if (!m_bEntered)
                 return;
-            if (m_thread.depth == 1 && (GameThreadDetail::s_deferred != nullptr || GameThreadDetail::s_shareOnExit ||
-                                        m_thread.holdsUnadopted))
+            if (m_thread.depth == 1 &&
+                (GameThreadDetail::s_deferred != nullptr || GameThreadDetail::s_shareOnExit || m_thread.holdsUnadopted))
                 LeaveOutermost();
             else
                 --m_thread.depth;

@@ -109,13 +109,15 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetXGPushToken(JN
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetOperator(JNIEnv*, jclass, jstring op)
 {
-    QRVProxyGameThread::Run("nativeSetOperator", [value = QRVProxyJniHelper::jstring2string(op)] { QRVProxyUtil::s_strOperator = value; });
+    QRVProxyGameThread::Run("nativeSetOperator",
+                            [value = QRVProxyJniHelper::jstring2string(op)] { QRVProxyUtil::s_strOperator = value; });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPlugins(JNIEnv*, jclass, jstring plugins)
 {
-    QRVProxyGameThread::Run("nativeSetPlugins",
-        [value = QRVProxyJniHelper::jstring2string(plugins)] { QRVProxyUtil::s_strPlugins = value; });
+    QRVProxyGameThread::Run("nativeSetPlugins", [value = QRVProxyJniHelper::jstring2string(plugins)] {
+        QRVProxyUtil::s_strPlugins = value;
+    });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetUseSDK(JNIEnv*, jclass, jint useSDK)

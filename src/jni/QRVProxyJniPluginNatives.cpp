@@ -108,7 +108,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPortAndWord(JN
                                                                               jstring word)
 {
     QRVProxyGameThread::Run("nativeSetPortAndWord", [strPort = QRVProxyJniHelper::jstring2string(port),
-                             strWord = QRVProxyJniHelper::jstring2string(word)]() mutable {
+                                                     strWord = QRVProxyJniHelper::jstring2string(word)]() mutable {
         Core()->Log("nativeSetPortAndWord");
         IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
         if (account == nullptr)
@@ -141,8 +141,8 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallba
                                                                                    jint quantity, jstring second)
 {
     QRVProxyGameThread::Run("nativePublishWishCallback", [productId = QRVProxyJniHelper::jstring2string(first),
-                             productName = QRVProxyJniHelper::jstring2string(second), priceRmb, priceYuanbao,
-                             quantity] {
+                                                          productName = QRVProxyJniHelper::jstring2string(second),
+                                                          priceRmb, priceYuanbao, quantity] {
         IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
         if (account == nullptr)
             return;

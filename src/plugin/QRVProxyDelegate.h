@@ -33,8 +33,8 @@ protected:
     // Work a delegate does once its plugin is known.
     virtual void OnSetPlugin() {}
 
-    Plugin* m_pPlugin = nullptr;    // not owned
-    ScopedGlobalRef m_mediator;  // empty where the family keeps none
+    Plugin* m_pPlugin = nullptr;  // not owned
+    ScopedGlobalRef m_mediator;   // empty where the family keeps none
 };
 
 // A new Delegate built from args: its back pointer set first, then the

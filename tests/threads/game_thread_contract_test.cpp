@@ -312,16 +312,16 @@ protected:
 TEST_F(LuaGameThreadContract, ThousandLuaRestartsKeepTheRegistryAndHeapFlat)
 {
     qrvtest::Jvm::Env();
-    const std::string restart =
-        "QRVProxyUtil:DestroyProxy()\n" +
-        InitCall("0, sync, async, waiting, notify, errorBox, nil, onEvent, write, read") +
-        "\nQRVProxyUtil:RunPendingCallbacks()";
+    const std::string restart = "QRVProxyUtil:DestroyProxy()\n" +
+                                InitCall("0, sync, async, waiting, notify, errorBox, nil, onEvent, write, read") +
+                                "\nQRVProxyUtil:RunPendingCallbacks()";
     Script(R"(
         function onEvent(e, d) end
         function sync(c, u) return '{}' end
         function async() end function waiting() end function notify() end
         function errorBox() end function write() end function read() return '' end
-        function cycle() )" + restart + " end");
+        function cycle() )" +
+           restart + " end");
     int cycles = 0;
     const auto cycle = [&] {
         Script("cycle()");
