@@ -68,19 +68,18 @@ const CarrierFacts kEgameOfflineFacts = {{"CQRVProxyPluginEgameOffline", Channel
 // clang-format on
 
 // The store's one mediator object, pinned unless its Java side keeps none.
-jobject NewCarrierMediator(const CarrierFacts& facts)
+ScopedGlobalRef NewCarrierMediator(const CarrierFacts& facts)
 {
     const char* mediator = facts.channel.mediator;
     if (facts.carrier.createLog != nullptr) {
         if (!HasJavaConstructor(mediator))
-            return nullptr;
+            return {};
         AndroidLog(facts.carrier.createLog);
     }
-    jobject object = NewPinnedJavaObject(mediator);
-    if (object == nullptr || facts.carrier.keepsMediator)
+    ScopedGlobalRef object = NewPinnedJavaObject(mediator);
+    if (facts.carrier.keepsMediator)
         return object;
-    ReleasePinnedJavaObject(object);
-    return nullptr;
+    return {};
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ std::string CQRVProxyPlugin91::Get91SessionID()
 
 void CQRVProxyBaiduPlatformDelegate::ShowUserCenter()
 {
-    CallJava<void>(m_pMediator, m_facts.mediator, kBaiduUserCenter.method.c_str(), kBaiduUserCenter.signature.c_str());
+    CallJava<void>(m_mediator.get(), m_facts.mediator, kBaiduUserCenter.method.c_str(),
+                   kBaiduUserCenter.signature.c_str());
 }
 
 void CQRVProxyPluginBaiDuMove::GameLoginFail()

@@ -1,5 +1,7 @@
-// Process-wide instance created on first use. No lock and no destruction:
-// QRVProxyUtil::DestroyProxy deletes the objects and resets the pointer.
+// Process-wide instance created on first use. No lock: only a thread inside
+// a library call reaches it, and those take turns (QRVProxyGameThread). No
+// destruction: QRVProxyUtil::DestroyProxy deletes the objects and resets the
+// pointer.
 #ifndef QRVPROXY_CORE_CSINGLET_H
 #define QRVPROXY_CORE_CSINGLET_H
 

@@ -8,6 +8,7 @@
 #include "plugin/QRVProxyDowncast.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
+#include "qrvproxysdk/QRVProxyToluaHelpers.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
 namespace QRVProxy {
@@ -27,12 +28,15 @@ lua_State* QRVProxyCore::ms_pHostLuaState = nullptr;
 QRVProxyCore::QRVProxyCore() : m_pLuaState(ms_pHostLuaState)
 {
     Log(" QRVProxyCore init.....");
+    SharedValuesChanged();
 }
 
 QRVProxyCore::~QRVProxyCore()
 {
     Log("~QRVProxyCore().....");
     Reset();
+    ReleaseValueHandlers();
+    SharedValuesChanged();
 }
 
 void QRVProxyCore::StoreConfiguration(const std::string& serverAddr, const std::string& pushAddr,
@@ -65,7 +69,7 @@ bool QRVProxyCore::Init(const std::string& serverAddr, const std::string& pushAd
     m_bUseInner = false;
     m_bInReviewState = false;
     if (m_pBridge == nullptr)
-        m_pBridge = new QRVProxyGameProxyBridge();
+        m_pBridge = OwnBridge();
     m_eOrientation = orientation;
     SetPluginList(pluginList);
 
@@ -87,12 +91,17 @@ bool QRVProxyCore::InitLua(const std::string& serverAddr, const std::string& pus
                            const std::string& mac, const std::string& model, const std::string& version,
                            const std::string& channel, const std::string& pluginList, int orientation,
                            int getStringSyncFunc, int getStringAsyncFunc, int waitingViewFunc,
-                           int showNotificationFunc, int showErrorBoxFunc, int /*unusedFunc*/,
+                           int showNotificationFunc, int showErrorBoxFunc, int unusedFunc,
                            int onProxyToGameEventFunc, int writeValueFunc, int readValueFunc)
 {
     StoreConfiguration(serverAddr, pushAddr, appName, servicePath, device, mac, model, version, channel);
+    // A second InitLuaProxy without DestroyProxy replaces the handlers.
+    ReleaseEventHandlers();
+    ReleaseValueHandlers();
+    ReleaseLuaHandler(unusedFunc);
     if (m_pBridge == nullptr)
-        m_pBridge = new QRVProxyGameProxyBridge();
+        m_pBridge = OwnBridge();
+    m_nfnOnProxyToGameEventFunc = onProxyToGameEventFunc;
     m_pBridge->m_nfnOnProxyToGameEvent = onProxyToGameEventFunc;
     m_eOrientation = static_cast<DeviceOrientation>(orientation);
     SetPluginList(pluginList);
@@ -161,15 +170,38 @@ JavaContract QRVProxyCore::JavaCalls()
     return {{kUtilsClass, kClearMediators}};
 }
 
+void QRVProxyCore::ReleaseLuaHandler(int& handler)
+{
+    if (handler != 0 && m_pLuaState != nullptr)
+        QRVProxy_tolua_remove_function_by_refid(m_pLuaState, handler);
+    handler = 0;
+}
+
+void QRVProxyCore::ReleaseEventHandlers()
+{
+    for (int* handler : {&m_nfnOnProxyToGameEventFunc, &m_nfnGetStringSyncFunc, &m_nfnGetStringAsyncFunc,
+                         &m_nfnWaitingViewFunc, &m_nfnShowNotificationFunc, &m_nfnShowErrorBoxFunc})
+        ReleaseLuaHandler(*handler);
+}
+
+// Reset keeps these.
+void QRVProxyCore::ReleaseValueHandlers()
+{
+    for (int* handler : {&m_nfnWriteValueFunc, &m_nfnReadValueFunc}) ReleaseLuaHandler(*handler);
+}
+
+QRVProxyGameProxyBridge* QRVProxyCore::OwnBridge()
+{
+    if (m_pOwnBridge == nullptr)
+        m_pOwnBridge = std::make_unique<QRVProxyGameProxyBridge>();
+    return m_pOwnBridge.get();
+}
+
 void QRVProxyCore::Reset()
 {
     if (m_pBridge != nullptr)
         m_pBridge->m_nfnOnProxyToGameEvent = 0;
-    m_nfnGetStringSyncFunc = 0;
-    m_nfnGetStringAsyncFunc = 0;
-    m_nfnWaitingViewFunc = 0;
-    m_nfnShowNotificationFunc = 0;
-    m_nfnShowErrorBoxFunc = 0;
+    ReleaseEventHandlers();
 
     if (QRVProxyUtil::b_logoutFromGame) {
         Log("Logout from game");

@@ -3,6 +3,7 @@
 #ifndef QRVPROXY_CORE_QRVPROXYCORE_H
 #define QRVPROXY_CORE_QRVPROXYCORE_H
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,8 @@ public:
 
     // The server and role values for threads that may not read the core: a
     // copy as of the end of the last outermost library call, "" without a core.
+    // Whatever writes one of them outside the core's own code says so.
+    static void SharedValuesChanged();
     static void ShareValues();
     static std::string SharedValue(std::string QRVProxyCore::*member);
 
@@ -107,7 +110,7 @@ public:
         bool initedWritten = false;
     };
     std::vector<ListedIdLines> m_vecPluginLines;
-    QRVProxyGameProxyBridge* m_pBridge = nullptr;  // never deleted here
+    QRVProxyGameProxyBridge* m_pBridge = nullptr;  // deleted here only when the core made it
     std::string m_strServerAddr;
     std::string m_strPushAddr;
     std::string m_strAppName;
@@ -137,6 +140,7 @@ public:
     int m_nfnShowErrorBoxFunc = 0;
     int m_nfnWriteValueFunc = 0;
     int m_nfnReadValueFunc = 0;
+    int m_nfnOnProxyToGameEventFunc = 0;  // the one handed to the bridge
 
     lua_State* m_pLuaState = nullptr;
     const QRVProxyStoreTransaction* m_pTransaction = nullptr;  // not owned
@@ -146,6 +150,14 @@ public:
     QRVProxyPaymentJournal m_paymentJournal;
 
 private:
+    // Lets go of handlers' registry references; the ids become 0.
+    void ReleaseLuaHandler(int& handler);
+    void ReleaseEventHandlers();
+    void ReleaseValueHandlers();
+    QRVProxyGameProxyBridge* OwnBridge();
+
+    std::unique_ptr<QRVProxyGameProxyBridge> m_pOwnBridge;  // made when the game gave none
+
     void StoreConfiguration(const std::string& serverAddr, const std::string& pushAddr, const std::string& appName,
                             const std::string& servicePath, const std::string& device, const std::string& mac,
                             const std::string& model, const std::string& version, const std::string& channel);

@@ -1,10 +1,12 @@
 // The role and server values that Java may ask for on any thread. The core
 // itself belongs to the game thread; other threads read a copy that the end
-// of every outermost library call refreshes.
+// of an outermost library call refreshes when a setter has changed a value
+// (or the core is another) since the last copy.
 #include <mutex>
 
 #include "core/CSingleT.h"
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyGameThread.h"
 
 namespace QRVProxy {
 
@@ -25,6 +27,11 @@ std::mutex s_sharedMutex;
 std::string s_shared[kSharedCount];
 
 }  // namespace
+
+void QRVProxyCore::SharedValuesChanged()
+{
+    QRVProxyGameThread::ShareValuesOnExit();
+}
 
 void QRVProxyCore::ShareValues()
 {

@@ -13,7 +13,7 @@ namespace QRVProxy {
 void QRVProxyUtil::CallFunmobiPlugin(QRVProxyParams* params, const std::string& command)
 {
     LibraryCall call;
-    if (params == nullptr)
+    if (!call || params == nullptr)
         return;
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
     CQRVProxyPlugin* plugin = nullptr;

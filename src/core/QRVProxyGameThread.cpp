@@ -1,58 +1,166 @@
 #include "core/QRVProxyGameThread.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
-#include <vector>
 
 #include "core/QRVProxyCore.h"
+#include "core/QRVProxyLog.h"
 
 namespace QRVProxy {
 
+namespace GameThreadDetail {
+std::atomic<std::thread::id> s_gameThread{std::thread::id()};
+std::atomic<unsigned> s_generation{1};
+std::atomic<bool> s_hasPending{false};
+void (*s_deferred)() = nullptr;
+bool s_shareOnExit = false;
+}  // namespace GameThreadDetail
+
+using GameThreadDetail::s_deferred;
+using GameThreadDetail::s_gameThread;
+using GameThreadDetail::s_hasPending;
+
 namespace {
 
-// No thread until the proxy is initialised: natives then run where they arrive.
-std::atomic<std::thread::id> s_gameThread{std::thread::id()};
-thread_local int t_depth = 0;
+struct Entry {
+    std::uint64_t number;
+    const char* name;
+    std::function<void()> work;
+};
 
-std::mutex s_queueMutex;
-std::vector<std::function<void()>> s_queue;
-// Lets the game thread see an empty queue without taking the lock.
-std::atomic<bool> s_hasPending{false};
+// Never destroyed: vendor threads may still post while the process exits.
+struct Queue {
+    std::mutex mutex;
+    std::deque<Entry> entries;
+    std::uint64_t nextNumber = 0;
+    // Dropped at the bound since the last time the queue was seen empty.
+    std::size_t dropped = 0;
+    bool closed = false;
+};
 
-// Only threads that may run here read or write it.
-void (*s_deferred)() = nullptr;
-
-bool OnGameThread()
+Queue& TheQueue()
 {
-    return s_gameThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    static Queue* queue = new Queue();
+    return *queue;
+}
+
+// While no thread is the game thread, entries take turns on this.
+std::recursive_mutex& Unadopted()
+{
+    static auto* mutex = new std::recursive_mutex();
+    return *mutex;
+}
+
+void LogDropped(std::size_t count, const char* when)
+{
+    if (count > 0)
+        AndroidLog(std::to_string(count) + " callbacks for the game thread dropped " + when);
+}
+
+// The work left when the process exits stays in the queue, unrun and not
+// destroyed: destroying it could reach a VM that is going down.
+void CloseAtExit()
+{
+    Queue& queue = TheQueue();
+    std::size_t count;
+    {
+        std::lock_guard<std::mutex> lock(queue.mutex);
+        queue.closed = true;
+        count = queue.entries.size();
+    }
+    LogDropped(count, "at exit");
+}
+
+// Takes the oldest entry posted before limit; false when there is none.
+bool TakeOlderThan(std::uint64_t limit, Entry& entry, std::size_t& droppedInFlood)
+{
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    if (queue.entries.empty() || queue.entries.front().number >= limit)
+        return false;
+    entry = std::move(queue.entries.front());
+    queue.entries.pop_front();
+    s_hasPending.store(!queue.entries.empty(), std::memory_order_relaxed);
+    // The flood is over once the game thread has caught up.
+    if (queue.entries.empty()) {
+        droppedInFlood += queue.dropped;
+        queue.dropped = 0;
+    }
+    return true;
 }
 
 }  // namespace
 
+thread_local QRVProxyGameThread::ThreadState QRVProxyGameThread::t_state;
+
+bool QRVProxyGameThread::Adopted()
+{
+    return s_gameThread.load(std::memory_order_acquire) != std::thread::id();
+}
+
 void QRVProxyGameThread::Adopt()
 {
-    s_gameThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    static std::once_flag s_atExit;
+    std::call_once(s_atExit, [] { std::atexit(&CloseAtExit); });
+    std::lock_guard<std::recursive_mutex> lock(Unadopted());
+    s_gameThread.store(std::this_thread::get_id(), std::memory_order_release);
+    GameThreadDetail::s_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
-bool QRVProxyGameThread::MayRunHere()
+void QRVProxyGameThread::Abandon()
 {
-    if (t_depth > 0)
-        return true;
-    const std::thread::id game = s_gameThread.load(std::memory_order_relaxed);
-    return game == std::thread::id() || game == std::this_thread::get_id();
+    // Held until this call returns: no other thread enters while it runs on.
+    ThreadState& state = t_state;
+    if (state.depth > 0 && !state.holdsUnadopted) {
+        Unadopted().lock();
+        state.holdsUnadopted = true;
+    }
+    s_gameThread.store(std::thread::id(), std::memory_order_release);
+    GameThreadDetail::s_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
-void QRVProxyGameThread::Post(std::function<void()> work)
+void QRVProxyGameThread::Post(const char* name, std::function<void()> work)
 {
-    std::lock_guard<std::mutex> lock(s_queueMutex);
-    s_queue.push_back(std::move(work));
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    if (queue.closed)
+        return;
+    // The newest is kept: a flooding SDK's latest report describes the present.
+    if (queue.entries.size() >= kQueueBound) {
+        queue.entries.pop_front();
+        ++queue.dropped;
+    }
+    queue.entries.push_back({queue.nextNumber++, name, std::move(work)});
     s_hasPending.store(true, std::memory_order_release);
+}
+
+std::size_t QRVProxyGameThread::Pending()
+{
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    return queue.entries.size();
+}
+
+void QRVProxyGameThread::DropPending(const char* when)
+{
+    std::deque<Entry> dropped;
+    {
+        Queue& queue = TheQueue();
+        std::lock_guard<std::mutex> lock(queue.mutex);
+        dropped.swap(queue.entries);
+        s_hasPending.store(false, std::memory_order_relaxed);
+    }
+    LogDropped(dropped.size(), when);
 }
 
 void QRVProxyGameThread::DeferToOutermost(void (*destroy)())
 {
-    if (t_depth <= 1)
+    if (t_state.depth <= 1)
         destroy();
     else
         s_deferred = destroy;
@@ -65,38 +173,83 @@ bool QRVProxyGameThread::WithdrawDeferred()
     return pending;
 }
 
-// Work posted while this runs waits for the next entry, so that a thread
-// that keeps posting cannot hold the game thread here.
+void QRVProxyGameThread::ReportException(const char* name) noexcept
+{
+    try {
+        AndroidLogError(std::string("An exception left the handling of \"") + name +
+                        "\"; the library carries on with the next callback");
+    } catch (...) {
+    }
+}
+
+// Work posted while this runs waits for the next entry, and one entry runs
+// at most kRunPerEntry: a thread that keeps posting cannot hold the game
+// thread here. An exception from one piece of work ends only that piece.
 void QRVProxyGameThread::RunPending()
 {
-    std::vector<std::function<void()>> batch;
+    std::uint64_t limit;
     {
-        std::lock_guard<std::mutex> lock(s_queueMutex);
-        batch.swap(s_queue);
-        s_hasPending.store(false, std::memory_order_relaxed);
+        Queue& queue = TheQueue();
+        std::lock_guard<std::mutex> lock(queue.mutex);
+        limit = queue.nextNumber;
     }
-    for (auto& work : batch)
-        work();
-}
-
-QRVProxyGameThread::Call::Call() : m_depth(t_depth)
-{
-    if (++m_depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
-        RunPending();
-}
-
-QRVProxyGameThread::Call::~Call()
-{
-    if (m_depth == 1) {
-        // Still counted as inside: what the destruction calls stays synchronous.
-        while (s_deferred != nullptr) {
-            void (*destroy)() = s_deferred;
-            s_deferred = nullptr;
-            destroy();
+    Entry entry;
+    std::size_t droppedInFlood = 0;
+    for (std::size_t run = 0; run < kRunPerEntry && TakeOlderThan(limit, entry, droppedInFlood); ++run) {
+        try {
+            entry.work();
+        } catch (...) {
+            ReportException(entry.name);
         }
+        entry.work = nullptr;
+    }
+    if (droppedInFlood > 0)
+        AndroidLogWarning(std::to_string(droppedInFlood) + " callbacks dropped: more than " +
+                        std::to_string(kQueueBound) +
+                        " waited for the game thread; call QRVProxyUtil::RunPendingCallbacks once a frame");
+}
+
+void QRVProxyGameThread::Call::Refuse(const char* function)
+{
+    AndroidLogErrorOnce(std::string("QRVProxyUtil::") + function +
+                        " was called on a thread that is not the game thread and did nothing; call the facade "
+                        "from the thread that called InitProxy");
+}
+
+bool QRVProxyGameThread::Call::EnterWithoutGameThread()
+{
+    if (Adopted())
+        return false;
+    Unadopted().lock();
+    // The game thread may have been adopted while this thread waited.
+    if (Adopted() && !OnGameThread()) {
+        Unadopted().unlock();
+        return false;
+    }
+    m_thread.holdsUnadopted = true;
+    m_bEntered = true;
+    if (++m_thread.depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
+        RunPending();
+    return true;
+}
+
+void QRVProxyGameThread::Call::LeaveOutermost()
+{
+    // Still counted as inside: what the destruction calls stays synchronous.
+    while (s_deferred != nullptr) {
+        void (*destroy)() = s_deferred;
+        s_deferred = nullptr;
+        destroy();
+    }
+    if (GameThreadDetail::s_shareOnExit) {
+        GameThreadDetail::s_shareOnExit = false;
         QRVProxyCore::ShareValues();
     }
-    --m_depth;
+    m_thread.depth = 0;
+    if (m_thread.holdsUnadopted) {
+        m_thread.holdsUnadopted = false;
+        Unadopted().unlock();
+    }
 }
 
 }  // namespace QRVProxy

@@ -61,6 +61,11 @@ void AndroidLogError(const std::string& text)
     Write(ANDROID_LOG_ERROR, text.c_str());
 }
 
+void AndroidLogWarning(const std::string& text)
+{
+    __android_log_write(ANDROID_LOG_WARN, kTag, text.c_str());
+}
+
 void AndroidLongLog(std::string_view prefix, const std::string& text)
 {
     std::string line(prefix);

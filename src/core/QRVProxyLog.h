@@ -60,8 +60,9 @@ void AndroidLogWarningOnce(const std::string& text);
 // True only the first time key is given; for a report whose making is dear.
 bool FirstTimeSeen(const std::string& key);
 
-// A line written every time at ERROR.
+// A line written every time at ERROR, or at WARN.
 void AndroidLogError(const std::string& text);
+void AndroidLogWarning(const std::string& text);
 
 }  // namespace QRVProxy
 

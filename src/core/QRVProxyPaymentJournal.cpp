@@ -219,6 +219,8 @@ void QRVProxyPaymentJournal::Store(QRVProxyCore& core, const std::vector<Pending
 bool QRVProxyUtil::AcknowledgePendingPayment(const std::string& serial)
 {
     LibraryCall call;
+    if (!call)
+        return false;
     QRVProxyCore* core = Core();
     return core->m_paymentJournal.Acknowledge(*core, serial);
 }

@@ -11,7 +11,7 @@ namespace QRVProxy {
 void QRVProxyUtil::CallTDTrackingPlugin(QRVProxyParams* params, const std::string& event)
 {
     LibraryCall call;
-    if (params == nullptr)
+    if (!call || params == nullptr)
         return;
     auto* tracking =
         As<CQRVProxyPluginAdTracking>(CQRVProxyPluginManager::Instance()->GetPlugin(kChannelIosAdtracking));

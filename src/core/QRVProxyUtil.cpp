@@ -44,6 +44,13 @@ void SetPluginDebugMode(Protocol* plugin, bool on)
         base->SetDebugMode(on);
 }
 
+// A value other threads read: they see it once this call returns.
+void SetShared(std::string QRVProxyCore::*member, const std::string& value)
+{
+    Core()->*member = value;
+    QRVProxyCore::SharedValuesChanged();
+}
+
 // A core and manager that DestroyProxy gave up while they were still in use
 // further up the stack, when the game initialised again before the outermost
 // call returned.
@@ -60,6 +67,8 @@ void DeleteRetired()
 
 void DestroyNow()
 {
+    QRVProxyGameThread::Abandon();
+    QRVProxyGameThread::DropPending("at DestroyProxy");
     DeleteRetired();
     if (CSingleT<QRVProxyCore>::ms_pObject != nullptr) {
         delete CSingleT<QRVProxyCore>::ms_pObject;
@@ -100,6 +109,8 @@ bool QRVProxyUtil::InitProxy(const std::string& serverAddr, const std::string& p
 {
     QRVProxyGameThread::Adopt();
     LibraryCall call;
+    if (!call)
+        return {};
     StartAfreshIfDestroyed();
     CQRVProxyPluginManager::InitPluginsType();
     return Core()->Init(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
@@ -118,6 +129,8 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
 {
     QRVProxyGameThread::Adopt();
     LibraryCall call;
+    if (!call)
+        return {};
     StartAfreshIfDestroyed();
     CQRVProxyPluginManager::InitPluginsType();
     return Core()->InitLua(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
@@ -128,13 +141,18 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
 
 // Inside a game handler or a transfer function the objects are still in use
 // further up the stack; they go when the outermost library call returns.
+// From another thread (an activity's onDestroy) it is handed to the game
+// thread like a native, and takes effect there.
 void QRVProxyUtil::DestroyProxy()
 {
-    LibraryCall call;
-    QRVProxyGameThread::DeferToOutermost(&DestroyNow);
+    // What waits for the game thread belongs to the session that ends.
+    if (QRVProxyGameThread::OnGameThread())
+        QRVProxyGameThread::DropPending("at DestroyProxy");
+    QRVProxyGameThread::Run("DestroyProxy", [] { QRVProxyGameThread::DeferToOutermost(&DestroyNow); });
 }
 
-// Entering the library runs what other threads left for the game thread.
+// Entering the library runs what other threads left for the game thread;
+// on another thread the entry is refused.
 void QRVProxyUtil::RunPendingCallbacks()
 {
     LibraryCall call;
@@ -143,12 +161,16 @@ void QRVProxyUtil::RunPendingCallbacks()
 void QRVProxyUtil::Reset()
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->Reset();
 }
 
 void QRVProxyUtil::SetLuaState(lua_State* L)
 {
     LibraryCall call;
+    if (!call)
+        return;
     QRVProxyCore::ms_pHostLuaState = L;
     Core()->m_pLuaState = L;
 }
@@ -156,6 +178,10 @@ void QRVProxyUtil::SetLuaState(lua_State* L)
 void QRVProxyUtil::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
 {
     LibraryCall call;
+    if (!call)
+        return;
+    // Logging in and entering the game store the server and role.
+    QRVProxyCore::SharedValuesChanged();
     if (QRVProxyGameProxyBridge* bridge = Core()->m_pBridge)
         bridge->OnGameToProxyEvent(event, params);
     else if (event == kEventPay)
@@ -165,6 +191,8 @@ void QRVProxyUtil::OnGameToProxyEvent(const std::string& event, const QRVProxyPa
 void QRVProxyUtil::OnGameToProxyEventLua(const std::string& event, QRVProxyParams* params)
 {
     LibraryCall call;
+    if (!call)
+        return;
     if (params != nullptr)
         OnGameToProxyEvent(event, *params);
 }
@@ -172,18 +200,24 @@ void QRVProxyUtil::OnGameToProxyEventLua(const std::string& event, QRVProxyParam
 void QRVProxyUtil::OnProxyToGameEvent(const std::string& event, const std::string& data)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->OnProxyToGameEvent(event, data);
 }
 
 void QRVProxyUtil::GameToProxyBeforeInit(const std::string& event, QRVProxyParams* /*params*/)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->Log("====>GameToProxyBeforeInit ", event);
 }
 
 const char* QRVProxyUtil::GetChannel()
 {
     LibraryCall call;
+    if (!call)
+        return "";
     s_sChannel = Core()->m_strChannel;
     return s_sChannel.c_str();
 }
@@ -191,56 +225,78 @@ const char* QRVProxyUtil::GetChannel()
 void QRVProxyUtil::SetServerID(const std::string& id)
 {
     LibraryCall call;
-    Core()->m_strServerID = id;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strServerID, id);
 }
 void QRVProxyUtil::SetServerName(const std::string& name)
 {
     LibraryCall call;
-    Core()->m_strServerName = name;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strServerName, name);
 }
 std::string QRVProxyUtil::GetServerName()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->m_strServerName;
 }
 void QRVProxyUtil::SetOprID(const std::string& id)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->m_strOprID = id;
 }
 void QRVProxyUtil::SetRoleID(const std::string& id)
 {
     LibraryCall call;
-    Core()->m_strRoleID = id;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strRoleID, id);
 }
 void QRVProxyUtil::SetRoleName(const std::string& name)
 {
     LibraryCall call;
-    Core()->m_strRoleName = name;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strRoleName, name);
 }
 void QRVProxyUtil::SetRoleLevel(const std::string& level)
 {
     LibraryCall call;
-    Core()->m_strRoleLevel = level;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strRoleLevel, level);
 }
 void QRVProxyUtil::SetRoleBalance(const std::string& balance)
 {
     LibraryCall call;
-    Core()->m_strRoleBalance = balance;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strRoleBalance, balance);
 }
 void QRVProxyUtil::SetRoleParty(const std::string& party)
 {
     LibraryCall call;
-    Core()->m_strRoleParty = party;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strRoleParty, party);
 }
 void QRVProxyUtil::SetTotalPay(const std::string& totalPay)
 {
     LibraryCall call;
-    Core()->m_strTotalPay = totalPay;
+    if (!call)
+        return;
+    SetShared(&QRVProxyCore::m_strTotalPay, totalPay);
 }
 void QRVProxyUtil::SetPassport(const std::string& passport)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->m_strPassport = passport;
 }
 void QRVProxyUtil::SetQzoneID(const std::string& /*id*/) {}
@@ -248,13 +304,17 @@ void QRVProxyUtil::SetQzoneID(const std::string& /*id*/) {}
 void QRVProxyUtil::SetRoleVIP(const std::string& vip)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->Log("set role vip ");
-    Core()->m_strRoleVIP = vip;
+    SetShared(&QRVProxyCore::m_strRoleVIP, vip);
 }
 
 void QRVProxyUtil::SetNotifyUrl(const std::string& url)
 {
     LibraryCall call;
+    if (!call)
+        return;
     if (CQRVProxyPlugin* plugin = AccountPluginBase())
         plugin->m_strNotifyUrl = url;
 }
@@ -262,37 +322,51 @@ void QRVProxyUtil::SetNotifyUrl(const std::string& url)
 void QRVProxyUtil::SetAccessToken(const std::string& token)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->SetAccessToken(token);
 }
 void QRVProxyUtil::SetRefreshToken(const std::string& token)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->SetRefreshToken(token);
 }
 void QRVProxyUtil::SetDeviceToken(const std::string& token)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->SetDeviceToken(token);
 }
 std::string QRVProxyUtil::GetDeviceToken()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->GetDeviceToken();
 }
 bool QRVProxyUtil::IsAccountPluginLogin()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->IsAccountPluginLogin();
 }
 bool QRVProxyUtil::IsAccountPluginTry()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->IsAccountPluginTry();
 }
 
 std::string QRVProxyUtil::GetPp()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     CQRVProxyPlugin* plugin = AccountPluginBase();
     return plugin != nullptr ? plugin->m_strPort : std::string();
 }
@@ -300,37 +374,51 @@ std::string QRVProxyUtil::GetPp()
 bool QRVProxyUtil::GetIsInReviewState()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->m_bInReviewState;
 }
 void QRVProxyUtil::SetIsInReviewState(bool inReview)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->m_bInReviewState = inReview;
 }
 bool QRVProxyUtil::GetUseInner()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->m_bUseInner;
 }
 void QRVProxyUtil::SetUseInner(bool useInner)
 {
     LibraryCall call;
+    if (!call)
+        return;
     Core()->m_bUseInner = useInner;
 }
 void QRVProxyUtil::SetLogoutFromGame(bool fromGame)
 {
     LibraryCall call;
+    if (!call)
+        return;
     b_logoutFromGame = fromGame;
 }
 bool QRVProxyUtil::GetLogoutFromGame()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return b_logoutFromGame;
 }
 
 void QRVProxyUtil::SetDebugMode(bool on)
 {
     LibraryCall call;
+    if (!call)
+        return;
     SetJavaDiagnosticsDebugMode(on);
     CQRVProxyPluginManager* manager = Manager();
     const bool hasAccount = manager->m_pAccountPlugin != nullptr;
@@ -349,6 +437,8 @@ void QRVProxyUtil::SetDebugMode(bool on)
 std::string QRVProxyUtil::GetTransactionIdentifer()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     const QRVProxyStoreTransaction* transaction = Core()->m_pTransaction;
     return transaction != nullptr ? transaction->strTransactionIdentifier : std::string();
 }
@@ -356,6 +446,8 @@ std::string QRVProxyUtil::GetTransactionIdentifer()
 std::vector<std::string> QRVProxyUtil::GetPluginList()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return Core()->m_vecPlugins;
 }
 

@@ -240,44 +240,37 @@ void CallStaticJavaList(const char* className, const char* methodName, const cha
                         JniCallDetail::Result::Void, outcome);
 }
 
-jobject NewPinnedJavaObject(const char* className)
+ScopedGlobalRef NewPinnedJavaObject(const char* className)
 {
     JNIEnv* env = nullptr;
     if (className == nullptr || !QRVProxyJniHelper::getEnv(&env))
-        return nullptr;
+        return {};
     ScopedLocalRef<jclass> cls;
     jmethodID constructor = LookUpJavaMember(env, {className, "<init>", "()V", false}, cls);
     if (constructor == nullptr)
-        return nullptr;
+        return {};
     // A frame of its own: a VM may keep a reference to the half-made object
     // when the constructor throws.
     ScopedLocalFrame frame(env, 8);
     if (!frame)
-        return nullptr;
+        return {};
     jobject local = env->NewObject(cls.get(), constructor);
     ClearJavaException(env, className, "<init>");
-    return local != nullptr ? env->NewGlobalRef(local) : nullptr;
+    return ScopedGlobalRef(local != nullptr ? env->NewGlobalRef(local) : nullptr);
 }
 
-void ReleasePinnedJavaObject(jobject pinned)
-{
-    JNIEnv* env = nullptr;
-    if (pinned != nullptr && QRVProxyJniHelper::getEnv(&env))
-        env->DeleteGlobalRef(pinned);
-}
-
-jobject PinStaticJavaObject(const char* className, const char* getterName)
+ScopedGlobalRef PinStaticJavaObject(const char* className, const char* getterName)
 {
     JNIEnv* env = nullptr;
     if (className == nullptr || getterName == nullptr || !QRVProxyJniHelper::getEnv(&env))
-        return nullptr;
+        return {};
     ScopedLocalRef<jclass> cls;
     jmethodID getter = LookUpJavaMember(env, {className, getterName, "()Ljava/lang/Object;", true}, cls);
     if (getter == nullptr)
-        return nullptr;
+        return {};
     ScopedLocalRef<jobject> local(env, env->CallStaticObjectMethod(cls.get(), getter));
     ClearJavaException(env, className, getterName);
-    return local ? env->NewGlobalRef(local.get()) : nullptr;
+    return ScopedGlobalRef(local ? env->NewGlobalRef(local.get()) : nullptr);
 }
 
 namespace {

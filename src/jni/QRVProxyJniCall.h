@@ -250,14 +250,11 @@ R CallJava(jobject object, const char* className, const char* methodName, const 
 void CallStaticJavaList(const char* className, const char* methodName, const char* signature, const JavaArgList& args);
 
 // One instance made with the public "()V" constructor, held by a global
-// reference that the library never releases; null when anything fails.
-jobject NewPinnedJavaObject(const char* className);
-
-// Lets go of an object pinned above, for a Java side that keeps its own.
-void ReleasePinnedJavaObject(jobject pinned);
+// reference that goes with its owner; empty when anything fails.
+ScopedGlobalRef NewPinnedJavaObject(const char* className);
 
 // What the static getter "()Ljava/lang/Object;" returns, held the same way.
-jobject PinStaticJavaObject(const char* className, const char* getterName);
+ScopedGlobalRef PinStaticJavaObject(const char* className, const char* getterName);
 
 // Whether the member is there, for a caller that must know before any other
 // step runs. Probes are quiet: a missing member is no fault here.

@@ -1,7 +1,10 @@
 #include "qrvproxysdk/QRVProxyJniEntry.h"
 
+#include <memory>
+
 #include "core/QRVProxyGameThread.h"
 #include "jni/QRVProxyJniHelper.h"
+#include "jni/QRVProxyJniRef.h"
 
 using QRVProxy::QRVProxyJniHelper;
 
@@ -24,9 +27,11 @@ extern "C" JNIEXPORT void JNICALL
 Java_org_cocos2dx_lib_Cocos2dxActivity_nativeSetCocos2dxActivityObjectToQRVProxyJniHelper(JNIEnv* env, jobject,
                                                                                           jobject activity)
 {
-    jobject pinned = env->NewGlobalRef(activity);
-    QRVProxy::QRVProxyGameThread::Run([pinned] {
-        QRVProxyJniHelper::cocos2dxActivityObject = pinned;
+    // Shared: a registration that waits in the queue and is dropped there
+    // still lets go of the activity.
+    auto pinned = std::make_shared<QRVProxy::ScopedGlobalRef>(env->NewGlobalRef(activity));
+    QRVProxy::QRVProxyGameThread::Run("nativeSetCocos2dxActivityObjectToQRVProxyJniHelper", [pinned] {
+        QRVProxyJniHelper::cocos2dxActivityObject = pinned->release();
         QRVProxyJniHelper::setClassLoaderFrom();
     });
 }

@@ -2,7 +2,8 @@
 // into an event for the game, store a value for the game, or hand the role
 // and server data back to Java. On the game thread an event reaches the game
 // before the native returns; from any other thread it waits for the game
-// thread. It is dropped while the game has no bridge.
+// thread. It is dropped while the game has no bridge. An exception from the
+// game's handler ends in an ERROR line, never in Java.
 #include <jni.h>
 
 #include <string>
@@ -18,7 +19,8 @@ namespace {
 
 void RaiseEvent(const char* log, const std::string& event, std::string data)
 {
-    QRVProxyGameThread::Run([log, &event, data = std::move(data)] {
+    // The event names are constants that live as long as the library.
+    QRVProxyGameThread::Run(event.c_str(), [log, &event, data = std::move(data)] {
         Core()->Log(log);
         Core()->OnProxyToGameEvent(event, data);
     });
@@ -30,12 +32,11 @@ void RaiseEvent(const char* log, const std::string& event, std::string data)
 jstring CoreValue(JNIEnv* env, std::string QRVProxyCore::*member)
 {
     std::string value;
-    if (QRVProxyGameThread::MayRunHere()) {
-        LibraryCall call;
+    QRVProxy::LibraryCall call{LibraryCall::FromJava()};
+    if (call)
         value = Core()->*member;
-    } else {
+    else
         value = QRVProxyCore::SharedValue(member);
-    }
     return QRVProxyJniHelper::string2jstring(env, value);
 }
 
@@ -98,7 +99,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnUnBindAll(JNIEn
 // The game reads the action from the facade when the event arrives.
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnBindAction(JNIEnv*, jclass, jstring action)
 {
-    QRVProxyGameThread::Run([strAction = QRVProxyJniHelper::jstring2string(action)] {
+    QRVProxyGameThread::Run("nativeOnBindAction", [strAction = QRVProxyJniHelper::jstring2string(action)] {
         Core()->Log("QRVProxyJniMethod_nativeOnBindAction");
         QRVProxyUtil::s_strBindAction = strAction;
         Core()->OnProxyToGameEvent(QRVProxy::kEventBindAction, "BIND_ACTION");
@@ -113,18 +114,20 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetXGPushToken(JN
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetOperator(JNIEnv*, jclass, jstring op)
 {
-    QRVProxyGameThread::Run([value = QRVProxyJniHelper::jstring2string(op)] { QRVProxyUtil::s_strOperator = value; });
+    QRVProxyGameThread::Run("nativeSetOperator",
+                            [value = QRVProxyJniHelper::jstring2string(op)] { QRVProxyUtil::s_strOperator = value; });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPlugins(JNIEnv*, jclass, jstring plugins)
 {
-    QRVProxyGameThread::Run(
-        [value = QRVProxyJniHelper::jstring2string(plugins)] { QRVProxyUtil::s_strPlugins = value; });
+    QRVProxyGameThread::Run("nativeSetPlugins", [value = QRVProxyJniHelper::jstring2string(plugins)] {
+        QRVProxyUtil::s_strPlugins = value;
+    });
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetUseSDK(JNIEnv*, jclass, jint useSDK)
 {
-    QRVProxyGameThread::Run([useSDK] { QRVProxyUtil::s_nUseSDK = useSDK; });
+    QRVProxyGameThread::Run("nativeSetUseSDK", [useSDK] { QRVProxyUtil::s_nUseSDK = useSDK; });
 }
 
 JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetServerID(JNIEnv* env, jclass)

@@ -107,8 +107,8 @@ extern "C" {
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPortAndWord(JNIEnv*, jclass, jstring port,
                                                                               jstring word)
 {
-    QRVProxyGameThread::Run([strPort = QRVProxyJniHelper::jstring2string(port),
-                             strWord = QRVProxyJniHelper::jstring2string(word)]() mutable {
+    QRVProxyGameThread::Run("nativeSetPortAndWord", [strPort = QRVProxyJniHelper::jstring2string(port),
+                                                     strWord = QRVProxyJniHelper::jstring2string(word)]() mutable {
         Core()->Log("nativeSetPortAndWord");
         IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
         if (account == nullptr)
@@ -125,12 +125,12 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetPortAndWord(JN
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePayOrderCallBack(JNIEnv*, jclass)
 {
-    QRVProxyGameThread::Run(&QRVProxy::ShowPayView);
+    QRVProxyGameThread::Run("nativePayOrderCallBack", &QRVProxy::ShowPayView);
 }
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeShareResult(JNIEnv*, jclass)
 {
-    QRVProxyGameThread::Run(&QRVProxy::ReportShareResult);
+    QRVProxyGameThread::Run("nativeShareResult", &QRVProxy::ReportShareResult);
 }
 
 // Only the HV platform plugin creates wish orders; any other account plugin
@@ -140,9 +140,9 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativePublishWishCallba
                                                                                    jfloat priceYuanbao,
                                                                                    jint quantity, jstring second)
 {
-    QRVProxyGameThread::Run([productId = QRVProxyJniHelper::jstring2string(first),
-                             productName = QRVProxyJniHelper::jstring2string(second), priceRmb, priceYuanbao,
-                             quantity] {
+    QRVProxyGameThread::Run("nativePublishWishCallback", [productId = QRVProxyJniHelper::jstring2string(first),
+                                                          productName = QRVProxyJniHelper::jstring2string(second),
+                                                          priceRmb, priceYuanbao, quantity] {
         IQRVProxyAccountPluginProtocol* account = Manager()->m_pAccountPlugin;
         if (account == nullptr)
             return;

@@ -242,7 +242,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_tavixsdk_tz_GameCallNRPSDK_SendtoGame
 {
     using namespace QRVProxy;
     // The Java string dies with the call; the game's callback runs on the game thread.
-    QRVProxyGameThread::Run([text = QRVProxyJniHelper::jstring2string(message)] {
+    QRVProxyGameThread::Run("SendtoGame", [text = QRVProxyJniHelper::jstring2string(message)] {
         NRPSDKCallback* callback = gSDKCallback;
         if (callback == nullptr) {
             TaggedLog("NRPCallback", "The gSDKCallback is null !");

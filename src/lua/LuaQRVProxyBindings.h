@@ -1,7 +1,8 @@
 // Shared by the binding functions of the Lua module: argument readers that
-// never raise a Lua error (a wrong type reads as "", 0, false or null) and
-// the registrars the module's opener calls inside each class table. The
-// text push also serves the calls into Lua handlers.
+// raise no Lua error for a wrong type (it reads as "", 0, false or null; only
+// an object used after it was released is an error) and the registrars the
+// module's opener calls inside each class table. The text push also serves
+// the calls into Lua handlers.
 #ifndef QRVPROXY_LUA_LUAQRVPROXYBINDINGS_H
 #define QRVPROXY_LUA_LUAQRVPROXYBINDINGS_H
 
@@ -9,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "qrvproxysdk/QRVProxyToluaHelpers.h"
@@ -19,6 +21,24 @@ struct LuaBinding {
     const char* name;
     lua_CFunction function;
 };
+
+// Empties the box of the object at index, so that Lua can no longer reach it.
+void DetachLuaObject(lua_State* L, int index, const char* type);
+// The ERROR line for an exception that left the binding Lua is calling.
+void ReportLuaException(lua_State* L) noexcept;
+
+// A binding that lets no C++ exception into Lua. Lua's own errors, which
+// LuaJIT throws through C++ frames, pass on.
+template <lua_CFunction Binding>
+int Caught(lua_State* L)
+{
+    try {
+        return Binding(L);
+    } catch (const std::exception&) {
+        ReportLuaException(L);
+        return 0;
+    }
+}
 
 void RegisterLuaQRVProxyUtil(lua_State* L);
 void RegisterLuaQRVProxyParams(lua_State* L);
@@ -71,13 +91,17 @@ inline bool Bool(lua_State* L, int index)
 
 // Null for nil and for anything that is not a tolua++ object of the type:
 // reading another userdata as this type would dereference foreign memory.
+// An object of the type that was released is a Lua error.
 template <typename T>
 T* Object(lua_State* L, int index, const char* type)
 {
     tolua_Error error;
     if (!tolua_isusertype(L, index, type, 0, &error))
         return nullptr;
-    return static_cast<T*>(tolua_tousertype(L, index, nullptr));
+    auto* object = static_cast<T*>(tolua_tousertype(L, index, nullptr));
+    if (object == nullptr && lua_type(L, index) == LUA_TUSERDATA)
+        luaL_error(L, "a %s was used after it was released", type);
+    return object;
 }
 
 // A new registry reference for a function, 0 for anything else.

@@ -52,10 +52,10 @@ int SetFnOnProxyToGameEvent(lua_State* L)
 }
 
 const LuaBinding kParamsMethods[] = {
-    {"AddParam", AddParam},
-    {"GetParam", GetParam},
-    {"IsEmpty", IsEmpty},
-    {"Clear", Clear},
+    {"AddParam", Caught<AddParam>},
+    {"GetParam", Caught<GetParam>},
+    {"IsEmpty", Caught<IsEmpty>},
+    {"Clear", Caught<Clear>},
 };
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "core/QRVProxyGameThread.h"
+#include "lua/LuaQRVProxyBindings.h"
+
 namespace {
 
 const char* const kPtrMapping = "tolua_refid_ptr_mapping";
@@ -226,3 +229,32 @@ void QRVProxy_tolua_stack_dump(lua_State* L, const char* label)
 }
 
 }  // extern "C"
+
+namespace QRVProxy {
+
+void DetachLuaObject(lua_State* L, int index, const char* type)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA)
+        return;
+    void** box = static_cast<void**>(lua_touserdata(L, index));
+    // A new object at the same address must get a box of its own.
+    PushUbox(L, type);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, *box);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    *box = nullptr;
+}
+
+void ReportLuaException(lua_State* L) noexcept
+{
+    lua_Debug frame;
+    const char* name = lua_getstack(L, 0, &frame) && lua_getinfo(L, "n", &frame) && frame.name != nullptr
+                           ? frame.name
+                           : "a library function";
+    QRVProxyGameThread::ReportException(name);
+}
+
+}  // namespace QRVProxy

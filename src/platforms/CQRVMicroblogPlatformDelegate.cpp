@@ -18,8 +18,7 @@ IQRVMicroblogPlatformDelegate* Create(const MicroblogMediator& mediator, const c
 {
     AndroidLog("createBlogPlugin");
     auto* delegate = new CQRVMicroblogPlatformDelegate(mediator);
-    // The mediator lives as long as the process; its methods are static.
-    PinStaticJavaObject(mediator.className, getterName);
+    delegate->m_pinnedMediator = PinStaticJavaObject(mediator.className, getterName);
     return delegate;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "jni/QRVProxyJavaContract.h"
+#include "jni/QRVProxyJniRef.h"
 
 namespace QRVProxy {
 
@@ -35,6 +36,8 @@ public:
     void Share(const std::string& content) override;
 
     const MicroblogMediator& m_mediator;
+    // The mediator object the SDK asks for, held while this delegate lives.
+    ScopedGlobalRef m_pinnedMediator;
 };
 
 IQRVMicroblogPlatformDelegate* __createSinaBlogPlugin(CQRVProxyBlogPluginSina* plugin);

@@ -37,12 +37,12 @@ bool CQRVProxyHVMediator::HasMethod(const char* method, const char* signature) c
     return HasStaticJavaMethod(m_szClass, method, signature);
 }
 
-void CQRVProxyHVMediator::Pin() const
+ScopedGlobalRef CQRVProxyHVMediator::Pin() const
 {
     if (!HasJavaConstructor(m_szClass))
-        return;
+        return {};
     Core()->Log("HV <init>");
-    NewPinnedJavaObject(m_szClass);
+    return NewPinnedJavaObject(m_szClass);
 }
 
 void CQRVProxyHVMediator::Login() const

@@ -33,8 +33,8 @@ public:
 
     // Whether the static method is there; for the calls that log before they run.
     bool HasMethod(const char* method, const char* signature) const;
-    // One mediator object, pinned for the life of the process and not kept.
-    void Pin() const;
+    // One new mediator object, pinned for as long as its owner lives.
+    ScopedGlobalRef Pin() const;
 
     void Login() const;
     void Logout() const;

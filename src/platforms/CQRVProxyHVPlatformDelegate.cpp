@@ -159,11 +159,8 @@ JavaContract CQRVProxyPluginHV::JavaCalls() const
 
 IQRVProxyHVPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV* plugin)
 {
-    // The pinned mediator object stays with the mediator; the delegate keeps none.
-    return NewDelegate<CQRVProxyHVPlatformDelegate>(plugin, [] {
-        kMediator.Pin();
-        return jobject(nullptr);
-    });
+    // The delegate keeps the pinned mediator object; it goes with the plugin.
+    return NewDelegate<CQRVProxyHVPlatformDelegate>(plugin, [] { return kMediator.Pin(); });
 }
 
 std::string getTypeStr()

@@ -167,11 +167,8 @@ JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
 
 IQRVProxyHVTWPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV_TW* plugin)
 {
-    // The pinned mediator object stays with the mediator; the delegate keeps none.
-    return NewDelegate<CQRVProxyHVTWPlatformDelegate>(plugin, [] {
-        kMediator.Pin();
-        return jobject(nullptr);
-    });
+    // The delegate keeps the pinned mediator object; it goes with the plugin.
+    return NewDelegate<CQRVProxyHVTWPlatformDelegate>(plugin, [] { return kMediator.Pin(); });
 }
 
 std::string getIsGoogleLogin()

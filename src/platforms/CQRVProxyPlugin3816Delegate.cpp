@@ -27,9 +27,9 @@ constexpr int kExit = 7;
 
 CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin)
 {
-    return NewDelegate<CQRVProxyPlugin3816Delegate>(plugin, [] {
+    return NewDelegate<CQRVProxyPlugin3816Delegate>(plugin, []() -> ScopedGlobalRef {
         if (!HasJavaConstructor(kMediator))
-            return jobject(nullptr);
+            return {};
         AndroidLog("3816 ------begin -----2");
         return NewPinnedJavaObject(kMediator);
     });
@@ -37,7 +37,7 @@ CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin)
 
 void CQRVProxyPlugin3816Delegate::SendMessage(int code)
 {
-    CallJava<void>(m_pMediator, kMediator, "SendMessageToHandler", "(I)V", code);
+    CallJava<void>(m_mediator.get(), kMediator, "SendMessageToHandler", "(I)V", code);
 }
 
 void CQRVProxyPlugin3816Delegate::Init(const QRVProxyParams& /*params*/)
@@ -77,7 +77,7 @@ void CQRVProxyPlugin3816Delegate::PayForProduct(float /*priceRmb*/, float /*pric
 {
     // The Java side works from the product name alone.
     AndroidLog("3816 ------begin---pay-----3" + productName);
-    CallJava<void>(m_pMediator, kMediator, "SendNewPayMessage", "(Ljava/lang/String;)V", productName);
+    CallJava<void>(m_mediator.get(), kMediator, "SendNewPayMessage", "(Ljava/lang/String;)V", productName);
 }
 
 void CQRVProxyPlugin3816Delegate::ShowLoginActivity()
@@ -99,7 +99,7 @@ void CQRVProxyPlugin3816Delegate::Pay(ProductInfo& info)
     record.SetInt("nMoney", info.nMoney);
     record.SetInt("nCount", info.nCount);
     if (jobject object = record.Object())
-        CallJava<void>(m_pMediator, kMediator, "SendPayMessage", "(Ljava/lang/Object;I)V", object, kPayCode);
+        CallJava<void>(m_mediator.get(), kMediator, "SendPayMessage", "(Ljava/lang/Object;I)V", object, kPayCode);
 }
 
 void CQRVProxyPlugin3816Delegate::DenyAutoLogon()
@@ -119,13 +119,13 @@ void CQRVProxyPlugin3816Delegate::InitGameInfo(GameInfo& info)
     record.SetText("strRoleName", info.strRoleName);
     record.SetText("strServerId", info.strServerId);
     if (jobject object = record.Object())
-        CallJava<void>(m_pMediator, kMediator, "SendInitGameInfoMessage", "(Ljava/lang/Object;I)V", object,
+        CallJava<void>(m_mediator.get(), kMediator, "SendInitGameInfoMessage", "(Ljava/lang/Object;I)V", object,
                        kGameInfoCode);
 }
 
 void CQRVProxyPlugin3816Delegate::ShareFacebook(std::string text)
 {
-    CallJava<void>(m_pMediator, kMediator, "InvokeOpenMessage", "(Ljava/lang/String;)V", text);
+    CallJava<void>(m_mediator.get(), kMediator, "InvokeOpenMessage", "(Ljava/lang/String;)V", text);
 }
 
 void CQRVProxyPlugin3816Delegate::ShowExitActivity()

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "jni/QRVProxyJniRef.h"
 #include "platforms/CQRVProxyBlogPluginShareSdk.h"
 
 namespace QRVProxy {
@@ -15,6 +16,9 @@ public:
     void Init() override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url,
                const std::string& wxFlag) override;
+
+    // The mediator object the SDK asks for, held while this delegate lives.
+    ScopedGlobalRef m_pinnedMediator;
 };
 
 }  // namespace QRVProxy

@@ -24,8 +24,7 @@ void CQRVUMengBlogPlatformDelegate::Share(const std::string& content, const std:
 IQRVUMengBlogPlatformDelegate* __createBlogPlugin(CQRVProxyBlogPluginUMeng*)
 {
     auto* delegate = new CQRVUMengBlogPlatformDelegate();
-    // The mediator lives as long as the process; its methods are static.
-    PinStaticJavaObject(kUmengMediator, "getQRVUmengSocialsdk");
+    delegate->m_pinnedMediator = PinStaticJavaObject(kUmengMediator, "getQRVUmengSocialsdk");
     return delegate;
 }
 

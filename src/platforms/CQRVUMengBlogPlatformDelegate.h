@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "jni/QRVProxyJniRef.h"
 #include "platforms/CQRVProxyBlogPluginUMeng.h"
 
 namespace QRVProxy {
@@ -13,6 +14,9 @@ public:
     void Init(const QRVProxyParams& params) override;
     // The panel the SDK opens takes the text only.
     void Share(const std::string& content, const std::string& imagePath, const std::string& url) override;
+
+    // The mediator object the SDK asks for, held while this delegate lives.
+    ScopedGlobalRef m_pinnedMediator;
 };
 
 }  // namespace QRVProxy

@@ -25,8 +25,7 @@ void CQRVWeixinPlatformDelegate::Share(const std::string& content, const std::st
 IQRVWeixinPlatformDelegate* __createWeixinPlugin(CQRVProxyPluginWeixin*)
 {
     auto* delegate = new CQRVWeixinPlatformDelegate();
-    // The mediator lives as long as the process; its methods are static.
-    NewPinnedJavaObject(kWechatMediator);
+    delegate->m_pinnedMediator = NewPinnedJavaObject(kWechatMediator);
     return delegate;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "jni/QRVProxyJniRef.h"
 #include "platforms/CQRVProxyPluginWeixin.h"
 
 namespace QRVProxy {
@@ -12,6 +13,9 @@ class CQRVWeixinPlatformDelegate : public IQRVWeixinPlatformDelegate {
 public:
     void Init() override;
     void Share(const std::string& content, const std::string& imagePath, const std::string& url) override;
+
+    // The mediator object the SDK asks for, held while this delegate lives.
+    ScopedGlobalRef m_pinnedMediator;
 };
 
 }  // namespace QRVProxy

@@ -18,8 +18,7 @@ Delegate* NewShareKitDelegate(const char* className)
 {
     AndroidLog("create share sdk Plugin");
     auto* delegate = new Delegate();
-    // The mediator lives as long as the process; its methods are static.
-    PinStaticJavaObject(className, "getQRVShareSdkSocialsdk");
+    delegate->m_pinnedMediator = PinStaticJavaObject(className, "getQRVShareSdkSocialsdk");
     return delegate;
 }
 

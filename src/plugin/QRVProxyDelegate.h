@@ -27,18 +27,18 @@ public:
         m_pPlugin = plugin;
         OnSetPlugin();
     }
-    void SetMediator(jobject mediator) { m_pMediator = mediator; }
+    void SetMediator(ScopedGlobalRef mediator) { m_mediator = std::move(mediator); }
 
 protected:
     // Work a delegate does once its plugin is known.
     virtual void OnSetPlugin() {}
 
-    Plugin* m_pPlugin = nullptr;    // not owned
-    jobject m_pMediator = nullptr;  // global reference, never released; null where the family keeps none
+    Plugin* m_pPlugin = nullptr;  // not owned
+    ScopedGlobalRef m_mediator;   // empty where the family keeps none
 };
 
 // A new Delegate built from args: its back pointer set first, then the
-// mediator object makeMediator() gives it (null where there is none).
+// mediator object makeMediator() gives it (empty where there is none).
 template <typename Delegate, typename Plugin, typename MakeMediator, typename... Args>
 Delegate* NewDelegate(Plugin* plugin, MakeMediator makeMediator, Args&&... args)
 {

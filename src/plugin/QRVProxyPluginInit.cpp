@@ -68,6 +68,8 @@ bool IsNamed(const std::string& pluginName, const std::string& name)
 void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 {
     LibraryCall call;
+    if (!call)
+        return;
     QRVProxyCore* core = Core();
     // Without the configuration no plugin can be made or found.
     if (core->m_pBridge == nullptr) {
@@ -140,6 +142,8 @@ void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 void QRVProxyUtil::InitPluginsLua(QRVProxyParams* params)
 {
     LibraryCall call;
+    if (!call)
+        return;
     if (params != nullptr)
         InitPlugins(*params);
 }
@@ -147,18 +151,24 @@ void QRVProxyUtil::InitPluginsLua(QRVProxyParams* params)
 IQRVProxyPluginProtocol* QRVProxyUtil::CreatePlugin(const std::string& id)
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return CQRVProxyPluginManager::Instance()->CreatePlugin(id);
 }
 
 bool QRVProxyUtil::IsSelfUpdate()
 {
     LibraryCall call;
+    if (!call)
+        return {};
     return CQRVProxyPluginManager::Instance()->IsSelfUpdate();
 }
 
 void QRVProxyUtil::FinishTransaction(const std::string& transactionId)
 {
     LibraryCall call;
+    if (!call)
+        return;
     CQRVProxyPluginManager::Instance()->FinishTransaction(transactionId);
 }
 

@@ -46,6 +46,8 @@ std::string LoginUrl(const QRVProxyCore& core, const char* sidPrefix, const std:
 void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::string& loginType)
 {
     LibraryCall call;
+    if (!call)
+        return;
     QRVProxyCore* core = Core();
     CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
 
@@ -88,6 +90,8 @@ void QRVProxyUtil::SendLoginMessage(const std::string& serverId, const std::stri
 void QRVProxyUtil::QueryUserOpenId()
 {
     LibraryCall call;
+    if (!call)
+        return;
     QRVProxyCore* core = Core();
     auto* plugin = As<CQRVProxyPlugin>(CQRVProxyPluginManager::Instance()->m_pAccountPlugin);
     if (plugin == nullptr)

@@ -86,6 +86,8 @@ std::string QRVProxyUtil::QueryProductOrder(float priceRmb, float priceYuanbao, 
                                             const std::string& channelKey)
 {
     LibraryCall call;
+    if (!call)
+        return {};
     if (!HasPaymentPlugin())
         return std::string();
     // GetQueryProductOrder's steps, without asking for the payment plugin again.
@@ -108,6 +110,8 @@ std::string QRVProxyUtil::GetQueryProductOrder(float priceRmb, float priceYuanba
                                                const std::string& channelKey)
 {
     LibraryCall call;
+    if (!call)
+        return {};
     const OrderRow* row = OrderingRow(FindOrderRow(channelKey));
     if (row == nullptr)
         return std::string();
@@ -121,6 +125,8 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
                                                  const std::string& ext, const std::string& channel)
 {
     LibraryCall call;
+    if (!call)
+        return {};
     QRVProxyCore* core = Core();
     core->Log("xmwan start query name : ", channel);
     if (!HasPaymentPlugin())
@@ -131,6 +137,8 @@ std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuan
 std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string& country)
 {
     LibraryCall call;
+    if (!call)
+        return {};
     QRVProxyCore* core = Core();
     static const QRVProxyStoreTransaction kNoTransaction;
     const QRVProxyStoreTransaction& transaction = core->m_pTransaction ? *core->m_pTransaction : kNoTransaction;

@@ -41,7 +41,8 @@ TEST_F(ContractWatchTest, ListedLookupsPass)
 
 TEST_F(ContractWatchTest, EveryUnlistedLookupIsNamed)
 {
-    jobject object = QRVProxy::NewPinnedJavaObject(kUnlistedClass);
+    QRVProxy::ScopedGlobalRef pinned = QRVProxy::NewPinnedJavaObject(kUnlistedClass);
+    jobject object = pinned.get();
     ASSERT_NE(object, nullptr);
     ContractWatch::Clear();
 

@@ -97,7 +97,8 @@ TEST_F(JniCall, StringsRoundTripAndNullReadsAsEmpty)
 
 TEST_F(JniCall, PinnedObjectIsConstructedOnceAndHeldGlobally)
 {
-    jobject mediator = NewPinnedJavaObject(kSample);
+    QRVProxy::ScopedGlobalRef pinned = NewPinnedJavaObject(kSample);
+    jobject mediator = pinned.get();
     ASSERT_NE(mediator, nullptr);
     EXPECT_EQ(m_pEnv->GetObjectRefType(mediator), JNIGlobalRefType);
     jclass cls = Jvm::FindClass(kSample);
@@ -108,11 +109,11 @@ TEST_F(JniCall, PinnedObjectIsConstructedOnceAndHeldGlobally)
 
 TEST_F(JniCall, PinnedObjectFailuresGiveNull)
 {
-    EXPECT_EQ(NewPinnedJavaObject("no/such/Mediator"), nullptr);
-    EXPECT_EQ(NewPinnedJavaObject("qrvtest/fixture/NoDefaultConstructor"), nullptr);
+    EXPECT_EQ(NewPinnedJavaObject("no/such/Mediator").get(), nullptr);
+    EXPECT_EQ(NewPinnedJavaObject("qrvtest/fixture/NoDefaultConstructor").get(), nullptr);
     EXPECT_TRUE(qrvtest::LogTexts().empty());
 
-    EXPECT_EQ(NewPinnedJavaObject(kFaulty), nullptr);
+    EXPECT_EQ(NewPinnedJavaObject(kFaulty).get(), nullptr);
     EXPECT_THAT(qrvtest::DiagnosticTexts(),
                 ElementsAre(testing::HasSubstr("Java class no/such/Mediator not found"),
                             testing::HasSubstr("Java method qrvtest/fixture/NoDefaultConstructor.<init> ()V not found"),
@@ -121,7 +122,8 @@ TEST_F(JniCall, PinnedObjectFailuresGiveNull)
 
 TEST_F(JniCall, InstanceCallsReachTheObject)
 {
-    jobject mediator = NewPinnedJavaObject(kSample);
+    QRVProxy::ScopedGlobalRef pinned = NewPinnedJavaObject(kSample);
+    jobject mediator = pinned.get();
     ASSERT_NE(mediator, nullptr);
     JavaRecorder::Clear();
     JavaRecorder::SetReturn(kSample, "GetIsPaying", true);
@@ -148,7 +150,8 @@ TEST_F(JniCall, InstanceCallWithoutObjectDoesNothing)
 
 TEST_F(JniCall, MissingClassOrMethodGivesEmptyResultsQuietly)
 {
-    jobject mediator = NewPinnedJavaObject(kSample);
+    QRVProxy::ScopedGlobalRef pinned = NewPinnedJavaObject(kSample);
+    jobject mediator = pinned.get();
     JavaRecorder::Clear();
 
     CallStaticJava("no/such/Mediator", "SendLoginMessageToHandler", "()V");
@@ -179,7 +182,8 @@ TEST_F(JniCall, AThrowingMethodLogsOneLineAndTheNextCallWorks)
 
 TEST_F(JniCall, ThrownExceptionsAreClearedForEveryResultType)
 {
-    jobject mediator = NewPinnedJavaObject(kSample);
+    QRVProxy::ScopedGlobalRef pinned = NewPinnedJavaObject(kSample);
+    jobject mediator = pinned.get();
     for (const char* method : {"GetIsPaying", "GetCount", "GetToken", "Init"}) JavaRecorder::SetThrows(kSample, method);
 
     EXPECT_FALSE(CallJava<bool>(mediator, kSample, "GetIsPaying", "()Z"));
@@ -256,7 +260,7 @@ TEST_F(JniCall, ASignatureThatDoesNotFitTheArgumentsSkipsTheCall)
 
 TEST_F(JniCall, ClearMediatorsReachesEveryRegisteredMediator)
 {
-    ASSERT_NE(NewPinnedJavaObject(kSample), nullptr);
+    ASSERT_NE(NewPinnedJavaObject(kSample).get(), nullptr);
     JavaRecorder::Clear();
 
     CallStaticJava("base/proxy/utils/QRVProxyUtils", "clearMediators", "()V");
@@ -267,7 +271,8 @@ TEST_F(JniCall, ClearMediatorsReachesEveryRegisteredMediator)
 
 TEST_F(JniCall, LeavesNoLocalReferencesBehind)
 {
-    jobject mediator = NewPinnedJavaObject(kSample);
+    QRVProxy::ScopedGlobalRef pinned = NewPinnedJavaObject(kSample);
+    jobject mediator = pinned.get();
     JavaRecorder::SetReturn(kSample, "GetName", "name");
     JavaRecorder::SetThrows(kSample, "GetToken");
     const char* const pay = "(Ljava/lang/String;FFLjava/lang/String;ILjava/lang/String;)V";

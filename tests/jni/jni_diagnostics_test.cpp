@@ -71,7 +71,7 @@ TEST_F(JniDiagnostics, AMethodWithAnotherSignatureNamesTheOnesTheClassHas)
 TEST_F(JniDiagnostics, AnInstanceMethodLookedUpAsStaticAndAMissingConstructorAreNamed)
 {
     CallStaticJava<bool>(kMisfit, "IsLogin", "()Z");
-    EXPECT_EQ(NewPinnedJavaObject(kMisfit), nullptr);
+    EXPECT_EQ(NewPinnedJavaObject(kMisfit).get(), nullptr);
     CallStaticJava(kMisfit, "Vanished", "()V");
     EXPECT_THAT(DiagnosticTexts(),
                 ElementsAre(testing::HasSubstr("static qrvtest/fixture/Misfit.IsLogin ()Z not found; the class has "

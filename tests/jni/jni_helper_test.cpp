@@ -298,7 +298,7 @@ TEST_F(JniWithoutVm, EverythingFailsQuietly)
     Jvm::Env()->DeleteLocalRef(text);
 
     EXPECT_FALSE(QRVProxy::CallStaticJava<bool>(kSample, "IsLogin", "()Z"));
-    EXPECT_EQ(QRVProxy::NewPinnedJavaObject(kSample), nullptr);
+    EXPECT_EQ(QRVProxy::NewPinnedJavaObject(kSample).get(), nullptr);
     EXPECT_TRUE(JavaRecorder::Calls().empty());
 }
 

@@ -33,7 +33,7 @@ void ExpectLoaderLookupsFail()
     EXPECT_FALSE(QRVProxyJniHelper::getMethodInfo(info, kSample, "<init>", "()V"));
     JavaRecorder::SetReturn(kSample, "IsLogin", true);
     EXPECT_FALSE(QRVProxy::CallStaticJava<bool>(kSample, "IsLogin", "()Z"));
-    EXPECT_EQ(QRVProxy::NewPinnedJavaObject(kSample), nullptr);
+    EXPECT_EQ(QRVProxy::NewPinnedJavaObject(kSample).get(), nullptr);
     EXPECT_TRUE(JavaRecorder::Calls().empty());
     EXPECT_TRUE(qrvtest::LogTexts().empty());
     qrvtest::ExpectNoPendingException(env);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "JavaThreads.h"
+#include "core/QRVProxyGameThread.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "lua/LuaModuleFixture.h"
@@ -165,7 +166,8 @@ TEST_F(ThreadsStress, ANativeGameKeepsItsStateWhileSdkThreadsCallBack)
         QRVProxyUtil::RunPendingCallbacks();
     }
     for (auto& sdk : sdks) sdk.join();
-    QRVProxyUtil::RunPendingCallbacks();
+    // The game's next frames: one entry runs a bounded share of the backlog.
+    while (QRVProxyGameThread::Pending() > 0) QRVProxyUtil::RunPendingCallbacks();
     ExpectConsistentSession(Record());
 }
 
@@ -215,7 +217,7 @@ TEST_F(LuaThreadsStress, ALuaGameKeepsItsStateWhileSdkThreadsCallBack)
         end
     )");
     for (auto& sdk : sdks) sdk.join();
-    Script("QRVProxyUtil:RunPendingCallbacks()");
+    while (QRVProxyGameThread::Pending() > 0) Script("QRVProxyUtil:RunPendingCallbacks()");
 
     GameRecord seen;
     for (const char* event : {"event_login_finish", "event_cash_finish", "event_bind_action"})

@@ -1,10 +1,16 @@
 package base.proxy;
 
 /**
- * How the app's Java side reports back to libqrvproxysdk.so. The events these
- * natives raise reach the game before the native returns, on the calling
- * thread, so call them on the thread on which the game accepts events (the
- * thread that owns its Lua state).
+ * How the app's Java side reports back to libqrvproxysdk.so. These natives
+ * may be called on any thread. On the game thread (the one that initialised
+ * the proxy), or from inside one of the library's own calls into Java, a
+ * native does its work before it returns. On any other thread it copies its
+ * arguments and returns at once; its work (the event, the stored value, the
+ * plugin call) runs on the game thread, in arrival order, the next time the
+ * game enters the library (at the latest at its once-a-frame
+ * {@code RunPendingCallbacks}). The getters answer on any thread with the
+ * values the game thread last left. Never wait on the game thread for a
+ * native's effect.
  */
 public final class QRVProxyJniMethod {
     private QRVProxyJniMethod() {}
