@@ -73,7 +73,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnUserLogout(JNIE
 
 JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnCashFinish(JNIEnv*, jclass)
 {
-    QRVProxyGameThread::Run([] {
+    QRVProxyGameThread::Run(QRVProxy::kEventCashFinish.c_str(), [] {
         QRVProxyCore* core = Core();
         core->Log("nativeOnCashFinish");
         core->m_paymentJournal.CloseNewest(*core);

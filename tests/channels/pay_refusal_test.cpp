@@ -268,7 +268,7 @@ protected:
     QRVProxy::IQRVProxyChannelPlatformDelegate* CreateDelegate() override
     {
         return QRVProxy::NewDelegate<QRVProxy::CQRVProxyChannelDelegate>(
-            static_cast<QRVProxy::CQRVProxyPlugin*>(this), [] { return jobject(nullptr); }, kStalePayFacts);
+            static_cast<QRVProxy::CQRVProxyPlugin*>(this), [] { return QRVProxy::ScopedGlobalRef(); }, kStalePayFacts);
     }
 };
 
