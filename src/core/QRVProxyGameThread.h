@@ -156,9 +156,14 @@ private:
     }
     static void RunPending();
     static bool Adopted();
-    // Initial-exec: this library is loaded with the app and its thread-local
-    // is small, so it may live in the static TLS block, read without a call.
+    // Initial-exec reads it without a call; glibc keeps room in the static
+    // TLS block for a library opened later. Android's loader refuses such a
+    // library, so there it takes the default model.
+#if defined(__ANDROID__)
+    static thread_local ThreadState t_state;
+#else
     __attribute__((tls_model("initial-exec"))) static thread_local ThreadState t_state;
+#endif
 };
 
 using LibraryCall = QRVProxyGameThread::Call;
