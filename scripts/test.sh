@@ -58,6 +58,8 @@ release() {
         cmake --build build/release -j "$jobs"
 }
 build release release && stage release build/release
+# What the shrinker test found, from the log of the tests that passed.
+grep -h "ProGuard, version .* ran" build/release/Testing/Temporary/LastTest.log 2>/dev/null
 
 asan() {
     CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -79,7 +81,7 @@ build tsan tsan && stage tsan build/tsan -R '^threads_'
 cross_targets=(qrvproxysdk server_tests lua_tests lua_module_tests core_tests jni_exports_tests)
 cross() {
     local arch="$1" deb_arch="$2"
-    # No debug information: the emulated runs need none, and it halves the compile time.
+    # No debug information: the emulated runs need none, and it costs compile time.
     cmake -S . -B "build/cross-$arch" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/cross/$arch.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
         -DCMAKE_PREFIX_PATH="$PWD/build/cross-deps/$deb_arch/usr" &&
