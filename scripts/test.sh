@@ -90,7 +90,8 @@ cross() {
 if [[ $(uname -m) != x86_64 ]] || ! command -v apt-get >/dev/null; then
     echo "cross: skipped, it needs an x86_64 Debian host (this is $(uname -m)$(command -v apt-get >/dev/null || echo ", without apt-get"))"
 elif ! bash scripts/deps.sh cross; then
-    echo "cross: skipped, the cross compilers, the arm64 and armhf packages or qemu-user could not be installed"
+    echo "cross: the cross compilers, the arm64 and armhf packages or qemu-user could not be installed"
+    failed=$((failed + 1))
 else
     for pair in aarch64:arm64:qemu-aarch64 armhf:armhf:qemu-arm; do
         IFS=: read -r arch deb_arch qemu <<<"$pair"
