@@ -91,9 +91,18 @@ refusals() {
         echo "$abi: $library has a LOAD segment aligned below 16 KB, which 16 KB page devices cannot load"
 }
 
-# The NDK's llvm-strip, or binutils' strip, handles every ABI's ELF.
-strip_tool="$(command -v llvm-strip || command -v strip || true)"
-[[ -n $strip_tool ]] || { echo "neither llvm-strip nor strip is installed" >&2; exit 1; }
+# llvm-strip (the NDK has one) strips every ABI's ELF; binutils' strip only
+# its own architecture's, so without llvm-strip the ABI's cross binutils serve.
+strip_tool_for() {
+    local triplet
+    case "$1" in
+        arm64-v8a) triplet=aarch64-linux-gnu ;;
+        armeabi-v7a) triplet=arm-linux-gnueabihf ;;
+        x86_64) triplet=x86_64-linux-gnu ;;
+    esac
+    command -v llvm-strip || command -v "$triplet-strip" ||
+        { [[ $1 == x86_64 && $(uname -m) == x86_64 ]] && command -v strip; }
+}
 
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
@@ -113,6 +122,8 @@ for entry in "${abis[@]}"; do
         continue
     fi
 
+    strip_tool="$(strip_tool_for "$abi")" ||
+        { echo "$abi: no llvm-strip (the NDK's) and no strip for $abi is installed" >&2; exit 1; }
     # The APK gets the stripped library; the symbols archive keeps it whole.
     mkdir -p "$stage/jni/$abi" "$module/libs/android.$abi" "$symbols/$abi"
     cp "$library" "$symbols/$abi/libqrvproxysdk.so"
