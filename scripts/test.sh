@@ -68,24 +68,23 @@ asan() {
 }
 build asan asan && stage asan build/asan
 
-# Only what the thread tests need is built.
+# Only what the thread tests need is built: the programs of tests/threads.
 tsan() {
     CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQRVPROXY_SANITIZE_THREADS=ON &&
-        cmake --build build/tsan -j "$jobs" --target threads_tests threads_unregistered_tests
+        cmake --build build/tsan -j "$jobs" --target tests/threads/all
 }
 build tsan tsan && stage tsan build/tsan -R '^threads_'
 
 # The cross builds need Debian's cross compilers, its multiarch packages and
 # qemu-user on an x86_64 host; elsewhere the stage says why it is skipped.
-cross_targets=(qrvproxysdk server_tests lua_tests lua_module_tests core_tests jni_exports_tests)
 cross() {
     local arch="$1" deb_arch="$2"
     # No debug information: the emulated runs need none, and it costs compile time.
     cmake -S . -B "build/cross-$arch" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/cross/$arch.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
         -DCMAKE_PREFIX_PATH="$PWD/build/cross-deps/$deb_arch/usr" &&
-        cmake --build "build/cross-$arch" -j "$jobs" --target "${cross_targets[@]}"
+        cmake --build "build/cross-$arch" -j "$jobs"
 }
 if [[ $(uname -m) != x86_64 ]] || ! command -v apt-get >/dev/null; then
     echo "cross: skipped, it needs an x86_64 Debian host (this is $(uname -m)$(command -v apt-get >/dev/null || echo ", without apt-get"))"
