@@ -26,7 +26,8 @@
 # tolua++ and JsonCpp are linked in statically, so the APK carries no library
 # with a versioned SONAME that the Android loader cannot find.
 # The NDK sysroot provides <jni.h> and liblog.
-# Desktop Linux: the JDK's JNI headers and the host build of the Android log.
+# Desktop Linux: the JDK's JNI headers and the host build of the Android log;
+# for ARM cross builds on Debian see cmake/cross/.
 
 if(ANDROID)
   set(QRV_ANDROID_ABIS arm64-v8a armeabi-v7a x86_64)
@@ -92,8 +93,16 @@ else()
   if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS ${JAVA_HOME_GUESS})
     set(ENV{JAVA_HOME} ${JAVA_HOME_GUESS})
   endif()
-  find_package(JNI 17 REQUIRED COMPONENTS JVM)
-  set(QRV_JNI_INCLUDE_DIRS ${JNI_INCLUDE_DIRS})
+  if(CMAKE_CROSSCOMPILING)
+    # The JDK is not co-installable across architectures, and a cross build
+    # runs no JVM: the host JDK's headers serve, as jni_md.h sizes jlong
+    # by the target's _LP64.
+    find_path(QRV_JNI_INCLUDE_DIR jni.h PATHS $ENV{JAVA_HOME}/include REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+    set(QRV_JNI_INCLUDE_DIRS ${QRV_JNI_INCLUDE_DIR} ${QRV_JNI_INCLUDE_DIR}/linux)
+  else()
+    find_package(JNI 17 REQUIRED COMPONENTS JVM)
+    set(QRV_JNI_INCLUDE_DIRS ${JNI_INCLUDE_DIRS})
+  endif()
   # The host liblog keeps its headers under android/ and its library in a subdirectory.
   find_path(QRV_LOG_INCLUDE_DIR android/log.h PATHS /usr/include/android REQUIRED NO_DEFAULT_PATH)
   find_library(QRV_LOG_LIBRARY log PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/android REQUIRED NO_DEFAULT_PATH)

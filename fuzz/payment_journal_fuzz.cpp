@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     g_store.clear();
-    g_store[kPaymentJournalKey] = text;
+    g_store[QRVProxy::PaymentJournalKeys::kJournal] = text;
     QRVProxyCore& core = *Core();
     QRVProxyPaymentJournal journal;
     journal.ReportPending(core);
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     journal.Acknowledge(core, stored.empty() ? std::string("none") : stored.front().serial);
     journal.CloseNewest(core);
     std::vector<PendingPayment> after;
-    Require(ParsePaymentJournal(g_store[kPaymentJournalKey], after));
+    Require(ParsePaymentJournal(g_store[QRVProxy::PaymentJournalKeys::kJournal], after));
     Require(after.size() <= kPaymentJournalMaxRecords);
     return 0;
 }

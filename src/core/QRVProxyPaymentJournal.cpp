@@ -15,8 +15,8 @@
 
 namespace QRVProxy {
 
-const char* const kPaymentJournalKey = "QRV_PENDING_PAYMENTS";
-const char* const kPaymentJournalSetAsideKey = "QRV_PENDING_PAYMENTS_UNREADABLE";
+const char* const PaymentJournalKeys::kJournal = "QRV_PENDING_PAYMENTS";
+const char* const PaymentJournalKeys::kSetAside = "QRV_PENDING_PAYMENTS_UNREADABLE";
 
 namespace {
 
@@ -200,20 +200,20 @@ bool QRVProxyPaymentJournal::Available(QRVProxyCore& core)
 // afresh rather than stop.
 std::vector<PendingPayment> QRVProxyPaymentJournal::Load(QRVProxyCore& core)
 {
-    const std::string text = core.ReadValue(kPaymentJournalKey);
+    const std::string text = core.ReadValue(PaymentJournalKeys::kJournal);
     std::vector<PendingPayment> payments;
     if (ParsePaymentJournal(text, payments))
         return payments;
-    AndroidLogError(std::string("payment journal unreadable: set aside under \"") + kPaymentJournalSetAsideKey + "\"");
-    core.WriteValue(kPaymentJournalSetAsideKey, text);
-    core.WriteValue(kPaymentJournalKey, WritePaymentJournal(payments));
+    AndroidLogError(std::string("payment journal unreadable: set aside under \"") + PaymentJournalKeys::kSetAside + "\"");
+    core.WriteValue(PaymentJournalKeys::kSetAside, text);
+    core.WriteValue(PaymentJournalKeys::kJournal, WritePaymentJournal(payments));
     return payments;
 }
 
 // One write of the whole value: the store never holds half a journal.
 void QRVProxyPaymentJournal::Store(QRVProxyCore& core, const std::vector<PendingPayment>& payments)
 {
-    core.WriteValue(kPaymentJournalKey, WritePaymentJournal(payments));
+    core.WriteValue(PaymentJournalKeys::kJournal, WritePaymentJournal(payments));
 }
 
 bool QRVProxyUtil::AcknowledgePendingPayment(const std::string& serial)

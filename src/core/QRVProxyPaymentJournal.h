@@ -34,9 +34,12 @@ struct PendingPayment {
 std::string PaymentPriceText(float price);
 
 // The key of the journal in the host's value store, and of an unreadable
-// journal set aside.
-extern const char* const kPaymentJournalKey;
-extern const char* const kPaymentJournalSetAsideKey;
+// journal set aside. In a namespace of their own: the library exports its
+// k-constants to games, and these are no concern of a game's code.
+namespace PaymentJournalKeys {
+extern const char* const kJournal;
+extern const char* const kSetAside;
+}  // namespace PaymentJournalKeys
 
 // A record is reported at this many sessions at most, and for this long.
 constexpr int kPaymentJournalMaxReports = 10;

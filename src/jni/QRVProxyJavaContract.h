@@ -4,8 +4,8 @@
 #ifndef QRVPROXY_JNI_QRVPROXYJAVACONTRACT_H
 #define QRVPROXY_JNI_QRVPROXYJAVACONTRACT_H
 
+#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace QRVProxy {
@@ -13,21 +13,17 @@ namespace QRVProxy {
 // A field is set by name; its "signature" is its type.
 enum class JavaMemberKind { Static, Instance, Constructor, Field };
 
-// One method of a class the call site knows.
+// One method of a class the call site knows. Rows are mostly written as
+// literals: the constructor for them is out of line and takes pointers, so a
+// row costs a call and not the construction of its texts at every site.
 struct JavaMethodContract {
+    JavaMethodContract(const char* methodName, const char* methodSignature, JavaMemberKind memberKind,
+                       const char* triggeredBy, std::initializer_list<const char*> argMeanings = {},
+                       bool isTolerated = false, const char* expectedAnswer = "", const char* flowWithoutIt = "");
     JavaMethodContract(std::string methodName, std::string methodSignature, JavaMemberKind memberKind,
-                       std::string triggeredBy, std::vector<std::string> argMeanings = {}, bool isTolerated = false,
-                       std::string expectedAnswer = std::string(), std::string flowWithoutIt = std::string())
-        : method(std::move(methodName)),
-          signature(std::move(methodSignature)),
-          kind(memberKind),
-          trigger(std::move(triggeredBy)),
-          args(std::move(argMeanings)),
-          tolerated(isTolerated),
-          answer(std::move(expectedAnswer)),
-          withoutIt(std::move(flowWithoutIt))
-    {
-    }
+                       std::string triggeredBy, std::vector<std::string> argMeanings = {},
+                       bool isTolerated = false, std::string expectedAnswer = std::string(),
+                       std::string flowWithoutIt = std::string());
 
     std::string method;
     std::string signature;
@@ -52,10 +48,7 @@ struct JavaCallContract {
 // The calls behind one channel id, in the order the library tends to make them.
 using JavaContract = std::vector<JavaCallContract>;
 
-inline void AddJavaCall(JavaContract& contract, const std::string& className, const JavaMethodContract& method)
-{
-    contract.push_back({className, method});
-}
+void AddJavaCall(JavaContract& contract, const std::string& className, const JavaMethodContract& method);
 
 // Every method lookup by name passes through here, static or instance
 // (constructors are "<init>"); a test may watch them.

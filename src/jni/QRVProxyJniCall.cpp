@@ -1,7 +1,5 @@
 #include "jni/QRVProxyJniCall.h"
 
-#include <optional>
-
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJniDiagnostics.h"
 #include "jni/QRVProxyJniHelper.h"
@@ -108,21 +106,25 @@ std::size_t TextCount(const JavaArg* args, std::size_t count)
 // each would cross into the VM each time.
 class CallTexts {
 public:
-    CallTexts(JNIEnv* env, std::size_t texts) : m_pEnv(env)
+    CallTexts(JNIEnv* env, std::size_t texts) : m_pEnv(env), m_bFramed(texts >= 2)
     {
-        if (texts >= 2)
-            m_frame.emplace(env, FrameCapacity(texts));
+        if (m_bFramed && env->PushLocalFrame(FrameCapacity(texts)) != JNI_OK) {
+            env->ExceptionClear();
+            m_bReady = false;
+        }
     }
     ~CallTexts()
     {
-        if (!m_frame)
+        if (!m_bFramed)
             for (std::size_t i = 0; i < m_count; ++i) m_pEnv->DeleteLocalRef(m_texts[i]);
+        else if (m_bReady)
+            m_pEnv->PopLocalFrame(nullptr);
     }
     CallTexts(const CallTexts&) = delete;
     CallTexts& operator=(const CallTexts&) = delete;
 
     // False when the VM could not open the frame; no text can be made then.
-    bool Ready() const { return !m_frame || *m_frame; }
+    bool Ready() const { return m_bReady; }
 
     // Null when the string could not be made.
     jstring Add(std::string_view text)
@@ -137,8 +139,11 @@ private:
     // The texts, the result and what reporting a thrown exception holds at once.
     static jint FrameCapacity(std::size_t texts) { return static_cast<jint>(texts) + 8; }
 
+    // One text is deleted by itself; more go in one frame, freed together.
+    // (Not a std::optional frame: GCC 12 on 32-bit ARM warns wrongly there.)
     JNIEnv* m_pEnv;
-    std::optional<ScopedLocalFrame> m_frame;
+    bool m_bFramed;
+    bool m_bReady = true;
     jstring m_texts[kMaxArgs];
     std::size_t m_count = 0;
 };

@@ -63,9 +63,10 @@ int JsonInt(const Json::Value& object, const char* member)
     if (!object.isObject())
         return 0;
     const Json::Value* value = object.find(member, member + std::char_traits<char>::length(member));
-    // A whole-valued real is not an integer member of the reply.
-    if (value != nullptr &&
-        (value->type() == Json::intValue || (value->type() == Json::uintValue && value->isInt())))
+    // A whole-valued real is not an integer member of the reply; an integer
+    // beyond int's range reads as 0, since asInt would throw for it.
+    if (value != nullptr && (value->type() == Json::intValue || value->type() == Json::uintValue) &&
+        value->isInt())
         return value->asInt();
     return 0;
 }

@@ -15,8 +15,8 @@
 #include "support/JvmFixture.h"
 #include "support/LogCapture.h"
 
-using QRVProxy::kPaymentJournalKey;
-using QRVProxy::kPaymentJournalSetAsideKey;
+using QRVProxy::PaymentJournalKeys::kJournal;
+using QRVProxy::PaymentJournalKeys::kSetAside;
 using QRVProxy::PendingPayment;
 using QRVProxy::QRVProxyParams;
 using QRVProxy::QRVProxyUtil;
@@ -35,7 +35,7 @@ const long long kDay = 24 * 60 * 60;
 std::vector<PendingPayment> Journal()
 {
     std::vector<PendingPayment> payments;
-    EXPECT_TRUE(QRVProxy::ParsePaymentJournal(RecordingHost::Store()[kPaymentJournalKey], payments));
+    EXPECT_TRUE(QRVProxy::ParsePaymentJournal(RecordingHost::Store()[kJournal], payments));
     return payments;
 }
 
@@ -102,7 +102,7 @@ protected:
 
     static void Seed(const std::vector<PendingPayment>& payments)
     {
-        RecordingHost::Store()[kPaymentJournalKey] = QRVProxy::WritePaymentJournal(payments);
+        RecordingHost::Store()[kJournal] = QRVProxy::WritePaymentJournal(payments);
     }
 };
 
@@ -242,11 +242,11 @@ TEST_F(PaymentJournal, AnUnreadableJournalIsSetAsideAndPaymentsGoOn)
     for (const char* stored : {"{not json", "{\"serial\":\"a\"}", "[{\"serial\":5}]", "[{\"serial\":\"a\"},7]"}) {
         SCOPED_TRACE(stored);
         RecordingHost::Store().clear();
-        RecordingHost::Store()[kPaymentJournalKey] = stored;
+        RecordingHost::Store()[kJournal] = stored;
         qrvtest::ClearLog();
         StartXiaoMi();
         EXPECT_THAT(EventsNamed("event_pending_payments"), IsEmpty());
-        EXPECT_EQ(RecordingHost::Store()[kPaymentJournalSetAsideKey], stored);
+        EXPECT_EQ(RecordingHost::Store()[kSetAside], stored);
         EXPECT_THAT(qrvtest::DiagnosticTexts(),
                     ElementsAre("payment journal unreadable: set aside under \"QRV_PENDING_PAYMENTS_UNREADABLE\""));
         Pay("6");
@@ -293,7 +293,7 @@ TEST_F(PaymentJournal, TheStoredValueHoldsNoCredential)
         QRVProxyUtil::SetRefreshToken(secrets[2]);
         QRVProxyUtil::SetNotifyUrl("http://notify.example/" + secrets[3]);
         Pay();
-        const std::string stored = RecordingHost::Store()[kPaymentJournalKey];
+        const std::string stored = RecordingHost::Store()[kJournal];
         journalled += Journal().size();
         for (const std::string& secret : secrets) EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
         for (const auto& [key, value] : Values(member).params) EXPECT_EQ(stored.find(value), std::string::npos) << key;

@@ -87,7 +87,7 @@ std::set<std::string> NamedChannelIds()
 {
     std::ifstream in(QRV_CONSTANTS_HEADER);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex constant(R"re(kChannel\w+ = "([^"]*)")re");
+    const std::regex constant(R"re(QRVPROXY_CONSTANT\(kChannel\w+, "([^"]*)"\))re");
     std::set<std::string> ids;
     for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) ids.insert((*it)[1]);
     return ids;

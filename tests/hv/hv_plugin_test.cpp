@@ -328,25 +328,5 @@ TEST_F(HVPlugin, ExtendParamsGoToJavaOnlyWithoutAnExtension)
                 ElementsAre(Call(kHV, "SendSetExtendMessageToHandler", {"ptok-s6", "pp-2", "uu-2", "ui-2"})));
 }
 
-TEST(HVSplit, PiecesBetweenBackquotes)
-{
-    struct Case {
-        const char* text;
-        std::vector<std::string> pieces;
-    };
-    const Case cases[] = {
-        {"", {""}},
-        {"name", {"name"}},
-        {"a`b", {"a", "b"}},
-        {"`a``b`", {"", "a", "", "b", ""}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> pieces{"kept"};
-        QRVProxy::split(c.text, "`", &pieces);
-        pieces.erase(pieces.begin());
-        EXPECT_EQ(pieces, c.pieces) << c.text;
-    }
-}
-
 }  // namespace
 }  // namespace qrvtest

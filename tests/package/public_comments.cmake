@@ -1,5 +1,6 @@
 # Every public function in the public headers has a comment line right above
-# its declaration. Private and protected sections are skipped.
+# its declaration. Private and protected sections and macro uses (the
+# constants' declarations) are skipped.
 #   cmake -DHEADERS=include/qrvproxysdk -P public_comments.cmake
 cmake_minimum_required(VERSION 3.19)
 
@@ -21,6 +22,7 @@ foreach(header ${headers})
     elseif(NOT hidden
            AND text MATCHES "^(static |virtual |inline |explicit )*[A-Za-z_~][A-Za-z0-9_:<>,*& ]*\\("
            AND NOT text MATCHES "^(return|if|for|while|using|typedef|enum|class|struct|template|namespace)[ (]"
+           AND NOT text MATCHES "^[A-Z][A-Z0-9_]*\\("
            AND NOT previous MATCHES "[,(]$"
            AND NOT previous MATCHES "^//")
       string(APPEND bare "  ${name}:${number}: ${text}\n")

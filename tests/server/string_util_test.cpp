@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platforms/CQRVProxyHVPlatformDelegate.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 
 using QRVProxy::QRVProxyStringUtil;
@@ -121,4 +122,25 @@ TEST(StringUtil, Parse2TokensWithEmptySeparatorKeepsTheTextWhole)
     std::vector<std::string> tokens;
     EXPECT_EQ(QRVProxyStringUtil::Parse2Tokens("a,b", "", tokens), 1);
     EXPECT_EQ(tokens, (std::vector<std::string>{"a,b"}));
+}
+
+// The maker's platform splits its SDK's backquoted texts with this.
+TEST(HVSplit, PiecesBetweenBackquotes)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"name", {"name"}},
+        {"a`b", {"a", "b"}},
+        {"`a``b`", {"", "a", "", "b", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> pieces{"kept"};
+        QRVProxy::split(c.text, "`", &pieces);
+        pieces.erase(pieces.begin());
+        EXPECT_EQ(pieces, c.pieces) << c.text;
+    }
 }
