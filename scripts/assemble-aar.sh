@@ -6,7 +6,7 @@
 #       --abi arm64-v8a=out/arm64-v8a/libqrvproxysdk.so \
 #       --abi armeabi-v7a=out/armeabi-v7a/libqrvproxysdk.so \
 #       --abi x86_64=out/x86_64/libqrvproxysdk.so \
-#       --out qrvproxysdk-1.0.1.aar
+#       --out qrvproxysdk-1.1.0.aar
 #
 # It refuses, one line per reason, a library Android could not load: not ELF
 # for the ABI named, needing glibc, libstdc++ or another versioned soname,
