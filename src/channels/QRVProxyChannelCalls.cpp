@@ -103,7 +103,7 @@ std::size_t ArgCount(const std::string& signature)
     return count;
 }
 
-std::vector<std::string> Describe(const std::vector<ChannelArg>& args, const std::string& signature)
+std::vector<std::string> Describe(ChannelArgs args, const std::string& signature)
 {
     std::vector<std::string> meanings;
     for (const ChannelArg& arg : args) {

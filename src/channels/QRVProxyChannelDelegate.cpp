@@ -287,7 +287,7 @@ bool CQRVProxyChannelDelegate::CallBool(const JavaMethodContract& call)
     return CallStaticJava<bool>(m_facts.mediator, call.method.c_str(), call.signature.c_str());
 }
 
-JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
+JavaArgList CQRVProxyChannelDelegate::Values(ChannelArgs args, const QRVProxyParams* params,
                                              const ChannelPayment* payment, const std::string* serial)
 {
     JavaArgList values;

@@ -112,8 +112,8 @@ protected:
     const ChannelFacts& m_facts;
 
 private:
-    JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
-                       const ChannelPayment* payment, const std::string* serial);
+    JavaArgList Values(ChannelArgs args, const QRVProxyParams* params, const ChannelPayment* payment,
+                       const std::string* serial);
     // Where the value lives, valid through the call it is made for.
     const std::string& Text(ChannelValue value, const char* key, const QRVProxyParams* params,
                             const ChannelPayment* payment, const std::string* serial);

@@ -2,6 +2,7 @@
 #include "channels/QRVProxyChannelSpecials.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "channels/QRVProxyChannelCalls.h"
 #include "core/QRVProxyCore.h"
@@ -53,7 +54,7 @@ void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
 {
     struct Special {
         const char* className;
-        std::vector<const JavaMethodContract*> calls;
+        std::initializer_list<const JavaMethodContract*> calls;
     };
     static const Special specials[] = {
         {"CQRVProxyPluginBaidu", {&kBaiduUserCenter}},
