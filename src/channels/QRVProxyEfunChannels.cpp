@@ -33,13 +33,13 @@ constexpr ChannelFacts EfunFacts(const char* className, const char* mediator)
 }
 
 // clang-format off
-const JavaMethodContract kRoleInfo = {"OnGameLoginFinish",
+constexpr ChannelCallRow kRoleInfo = {"OnGameLoginFinish",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
     JavaMemberKind::Static, "\"event_transaction_init\"",
     {"the role name", "the role id", "the role level", "the server id", "the server name"}};
-const JavaMethodContract kInvitation = {"Invitation", kThreeTexts, JavaMemberKind::Static, "\"event_set_extend\"",
+constexpr ChannelCallRow kInvitation = {"Invitation", kThreeTexts, JavaMemberKind::Static, "\"event_set_extend\"",
     {"the server id", "the role id", "the role name"}, false, "open the vendor's invitation page"};
-const JavaMethodContract kTrackRookie = {"EfunTrackEventType_FinishedRookieProcess",
+constexpr ChannelCallRow kTrackRookie = {"EfunTrackEventType_FinishedRookieProcess",
     "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
     "\"event_statistic\" named \"efun_statistics_track\" at the Init parameter \"efun_track_level\"",
     {"the role id", "the level reached"}};
@@ -137,7 +137,7 @@ JavaContract CQRVProxyEfunFamilyPlugin::JavaCalls() const
                    contract.end());
     RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
                       "\"event_pay\"; the payment carries the player in place of an order");
-    for (const JavaMethodContract* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
+    for (const ChannelCallRow* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
         AddJavaCall(contract, Facts().mediator, *call);
     return contract;
 }
