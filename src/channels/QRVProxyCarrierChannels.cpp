@@ -12,13 +12,13 @@ namespace QRVProxy {
 
 namespace {
 
-const ChannelArg kServerAndPassport = Join(ChannelValue::ServerID, ',', ChannelValue::Passport);
+constexpr ChannelArg kServerAndPassport = Join(ChannelValue::ServerID, ',', ChannelValue::Passport);
 
-const char* const kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
-const char* const kPriceAndPlayerPay = "(Ljava/lang/String;Ljava/lang/String;FLjava/lang/String;)V";
+constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kPriceAndPlayerPay = "(Ljava/lang/String;Ljava/lang/String;FLjava/lang/String;)V";
 
 // clang-format off
-const CarrierFacts kMMFacts = {{"CQRVProxyPluginMM", ChannelKind::A, "sdk/proxy/android_mm/QRVProxyMMSdkLibMediator",
+constexpr CarrierFacts kMMFacts = {{"CQRVProxyPluginMM", ChannelKind::A, "sdk/proxy/android_mm/QRVProxyMMSdkLibMediator",
     {"SendInitMessageToHandler", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
      {kOrientation01, Param("mm_app_id"), Param("mm_app_key"), Param("hv_app_id"), Param("hv_app_key"), Param("force_network_flag")}},
     {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
@@ -26,7 +26,7 @@ const CarrierFacts kMMFacts = {{"CQRVProxyPluginMM", ChannelKind::A, "sdk/proxy/
     ChannelQuirks().LogsIsLogin().QuietEmptySerial()},
     CarrierQuirks().OrdersOnline().DropsMediator()};
 
-const CarrierFacts kUnicomFacts = {{"CQRVProxyPluginUnicom", ChannelKind::A, "sdk/proxy/android_unicom/QRVProxyUnicomSdkLibMediator",
+constexpr CarrierFacts kUnicomFacts = {{"CQRVProxyPluginUnicom", ChannelKind::A, "sdk/proxy/android_unicom/QRVProxyUnicomSdkLibMediator",
     {"SendInitMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
      {Param("unicom_app_id"), Param("unicom_cp_code"), Param("unicom_cp_id"), Param("unicom_company_name"),
       Param("unicom_company_phone"), Param("unicom_game_name"), Param("unicom_user_id")}},
@@ -35,32 +35,32 @@ const CarrierFacts kUnicomFacts = {{"CQRVProxyPluginUnicom", ChannelKind::A, "sd
     ChannelQuirks().QuietEmptySerial()},
     CarrierQuirks().OrdersOnline().LogsInit("unicom init")};
 
-const CarrierFacts kEgameFacts = {{"CQRVProxyPluginEgame", ChannelKind::A, "sdk/proxy/android_egame/QRVProxyEgameSdkLibMediator",
+constexpr CarrierFacts kEgameFacts = {{"CQRVProxyPluginEgame", ChannelKind::A, "sdk/proxy/android_egame/QRVProxyEgameSdkLibMediator",
     {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kOrderSerial, kPriceRmb, kServerAndPassport}},
     ChannelQuirks().QuietEmptySerial()},
     CarrierQuirks().OrdersOnline().LogsCreate("Egame <init>").LogsMoreGames("show user centerd")};
 
-const CarrierFacts kMMOfflineFacts = {{"CQRVProxyPluginMMOffline", ChannelKind::A, "sdk/proxy/android_mm_offline/QRVProxyMMOfflineSdkLibMediator",
+constexpr CarrierFacts kMMOfflineFacts = {{"CQRVProxyPluginMMOffline", ChannelKind::A, "sdk/proxy/android_mm_offline/QRVProxyMMOfflineSdkLibMediator",
     {"SendInitMessageToHandler", kTwoTexts, {Param("mm_offline_app_id"), Param("mm_offline_app_key")}},
     {"(Ljava/lang/String;ILjava/lang/String;)V", {kProductName, kQuantity, kProductId}},
     ChannelQuirks()},
     CarrierQuirks().LogsPay("PayForProduct")};
 
 // Its configuration keys exist, but the SDK is initialised without them.
-const CarrierFacts kWoStoreOfflineFacts = {{"CQRVProxyPluginWoStoreOffline", ChannelKind::A, "sdk/proxy/android_wostore_offline/QRVProxyWoStoreOfflineSdkLibMediator",
+constexpr CarrierFacts kWoStoreOfflineFacts = {{"CQRVProxyPluginWoStoreOffline", ChannelKind::A, "sdk/proxy/android_wostore_offline/QRVProxyWoStoreOfflineSdkLibMediator",
     {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
     ChannelQuirks()},
     CarrierQuirks().LogsPay("PayForProduct")};
 
-const CarrierFacts kAndGameOfflineFacts = {{"CQRVProxyPluginAndGameOffline", ChannelKind::A, "sdk/proxy/android_andgame_offline/QRVProxyAndGameOfflineSdkLibMediator",
+constexpr CarrierFacts kAndGameOfflineFacts = {{"CQRVProxyPluginAndGameOffline", ChannelKind::A, "sdk/proxy/android_andgame_offline/QRVProxyAndGameOfflineSdkLibMediator",
     {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
     ChannelQuirks()},
     CarrierQuirks()};
 
-const CarrierFacts kEgameOfflineFacts = {{"CQRVProxyPluginEgameOffline", ChannelKind::A, "sdk/proxy/android_egame_offline/QRVProxyEgameOfflineSdkLibMediator",
+constexpr CarrierFacts kEgameOfflineFacts = {{"CQRVProxyPluginEgameOffline", ChannelKind::A, "sdk/proxy/android_egame_offline/QRVProxyEgameOfflineSdkLibMediator",
     {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
     ChannelQuirks()},

@@ -23,12 +23,12 @@ struct CarrierQuirks {
     const char* moreGamesLog = nullptr;  // core log, before the more-games call
 
     // clang-format off
-    CarrierQuirks& OrdersOnline() { ordersOnline = true; return *this; }
-    CarrierQuirks& DropsMediator() { keepsMediator = false; return *this; }
-    CarrierQuirks& LogsCreate(const char* text) { createLog = text; return *this; }
-    CarrierQuirks& LogsInit(const char* text) { initLog = text; return *this; }
-    CarrierQuirks& LogsPay(const char* text) { payLog = text; return *this; }
-    CarrierQuirks& LogsMoreGames(const char* text) { moreGamesLog = text; return *this; }
+    constexpr CarrierQuirks& OrdersOnline() { ordersOnline = true; return *this; }
+    constexpr CarrierQuirks& DropsMediator() { keepsMediator = false; return *this; }
+    constexpr CarrierQuirks& LogsCreate(const char* text) { createLog = text; return *this; }
+    constexpr CarrierQuirks& LogsInit(const char* text) { initLog = text; return *this; }
+    constexpr CarrierQuirks& LogsPay(const char* text) { payLog = text; return *this; }
+    constexpr CarrierQuirks& LogsMoreGames(const char* text) { moreGamesLog = text; return *this; }
     // clang-format on
 };
 

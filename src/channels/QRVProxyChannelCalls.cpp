@@ -1,7 +1,5 @@
 #include "channels/QRVProxyChannelCalls.h"
 
-#include <cstddef>
-
 namespace QRVProxy {
 
 namespace ChannelCalls {
@@ -16,175 +14,39 @@ constexpr const char* kLogoutAnswer = "log out of the vendor SDK, then call QRVP
 }  // namespace
 
 // clang-format off
-const JavaMethodContract kConstructor = {"<init>", "()V", JavaMemberKind::Constructor,
+constexpr ChannelCallRow kConstructor = {"<init>", "()V", JavaMemberKind::Constructor,
     "the first Init of the plugin (QRVProxyUtil::InitPlugins)", {}, true,
     "nothing; the library keeps the one object for the process"};
-const JavaMethodContract kSetDeviceOrientation = {"SetDeviceOrientation", "(I)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kSetDeviceOrientation = {"SetDeviceOrientation", "(I)V", JavaMemberKind::Static,
     "after each Init and when the game sets the orientation (kind B)", {"the device orientation (0, 1, 2 ...)"}};
-const JavaMethodContract kSetDebugMode = {"SetDebugMode", "(Z)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kSetDebugMode = {"SetDebugMode", "(Z)V", JavaMemberKind::Static,
     "QRVProxyUtil::SetDebugMode (kind B)", {"whether the vendor SDK runs in debug mode"}};
-const JavaMethodContract kGetDebugMode = {"GetDebugMode", "()Z", JavaMemberKind::Static,
+constexpr ChannelCallRow kGetDebugMode = {"GetDebugMode", "()Z", JavaMemberKind::Static,
     "QRVProxyUtil::GetDebugMode (kind B)", {}, false, "return the debug mode"};
-const JavaMethodContract kIsLogin = {"IsLogin", "()Z", JavaMemberKind::Static,
+constexpr ChannelCallRow kIsLogin = {"IsLogin", "()Z", JavaMemberKind::Static,
     "before \"event_login\" and whenever the game asks whether the player is logged in", {}, true,
     "return whether the vendor SDK has a logged-in account", kWithoutIsLogin};
-const JavaMethodContract kLogin = {"SendLoginMessageToHandler", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kLogin = {"SendLoginMessageToHandler", "()V", JavaMemberKind::Static,
     "\"event_login\"", {}, false, kLoginAnswer};
-const JavaMethodContract kSwitchAccount = {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kSwitchAccount = {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static,
     "\"event_switch_account\"", {}, false, kLoginAnswer};
-const JavaMethodContract kLogout = {"SendLogoutMessageToHandler", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kLogout = {"SendLogoutMessageToHandler", "()V", JavaMemberKind::Static,
     "\"event_logout\"", {}, false, kLogoutAnswer};
-const JavaMethodContract kShowUserCenter = {"SendShowUserCenterMessageToHandler", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kShowUserCenter = {"SendShowUserCenterMessageToHandler", "()V", JavaMemberKind::Static,
     "\"event_show_user_center\"", {}, false, "show the vendor SDK's user centre"};
-const JavaMethodContract kFinishTransaction = {"FinishTransaction", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kFinishTransaction = {"FinishTransaction", "(Ljava/lang/String;)V", JavaMemberKind::Static,
     "QRVProxyUtil::FinishTransaction (kind B)", {"the transaction id"}};
-const JavaMethodContract kGetIsPaying = {"GetIsPaying", "()Z", JavaMemberKind::Static,
+constexpr ChannelCallRow kGetIsPaying = {"GetIsPaying", "()Z", JavaMemberKind::Static,
     "whenever the game asks whether a payment is under way (kind B)", {}, false,
     "return whether a payment is under way"};
-const JavaMethodContract kSetIsPaying = {"SetIsPaying", "(Z)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kSetIsPaying = {"SetIsPaying", "(Z)V", JavaMemberKind::Static,
     "when a payment starts or ends (kind B)", {"whether a payment is under way"}};
-const JavaMethodContract kStatistic = {"SendStatisticMessageToHandler", "(Ljava/lang/String;)V",
+constexpr ChannelCallRow kStatistic = {"SendStatisticMessageToHandler", "(Ljava/lang/String;)V",
     JavaMemberKind::Static, "\"event_statistic\"", {"the statistic event's name"}};
-const JavaMethodContract kShowMoreGames = {"ShowUserCenter", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kShowMoreGames = {"ShowUserCenter", "()V", JavaMemberKind::Static,
     "QRVProxyUtil::ShowMoreGames", {}, false, "show the store's more-games page"};
 // clang-format on
 
 }  // namespace ChannelCalls
-
-namespace {
-
-const char* ValueMeaning(ChannelValue value)
-{
-    switch (value) {
-        case ChannelValue::Empty: return "empty text";
-        case ChannelValue::Param: return "the Init parameter";
-        case ChannelValue::IntParam: return "the Init parameter as a number";
-        case ChannelValue::Orientation: return "the device orientation";
-        case ChannelValue::IsOrientation1: return "1 when the orientation is 1, else 0";
-        case ChannelValue::Orientation01: return "the orientation when 0 or 1, else -1";
-        case ChannelValue::Orientation01Or4: return "the orientation when 0 or 1, else 4";
-        case ChannelValue::PriceRmb: return "the price in RMB";
-        case ChannelValue::IntPriceRmb: return "the price in whole RMB";
-        case ChannelValue::ProductId: return "the product id";
-        case ChannelValue::ProductName: return "the product name";
-        case ChannelValue::Quantity: return "the quantity";
-        case ChannelValue::OrderSerial: return "the order serial from the game server";
-        case ChannelValue::ServerID: return "the server id";
-        case ChannelValue::ServerName: return "the server name";
-        case ChannelValue::RoleID: return "the role id";
-        case ChannelValue::RoleName: return "the role name";
-        case ChannelValue::RoleLevel: return "the role level";
-        case ChannelValue::Passport: return "the player's passport";
-        case ChannelValue::LoginWord: return "the login word";
-        case ChannelValue::NotifyUrl: return "the payment notify URL";
-        case ChannelValue::PluginFields: return "an order field of the game server's reply";
-    }
-    return "";
-}
-
-std::string Describe(ChannelValue value, const char* key)
-{
-    std::string text = ValueMeaning(value);
-    if (key != nullptr)
-        text += std::string(" \"") + key + "\"";
-    return text;
-}
-
-// The number of arguments a method signature declares.
-std::size_t ArgCount(const std::string& signature)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 1; i < signature.size() && signature[i] != ')'; ++i) {
-        while (signature[i] == '[') ++i;
-        if (signature[i] == 'L')
-            i = signature.find(';', i);
-        ++count;
-    }
-    return count;
-}
-
-std::vector<std::string> Describe(const std::vector<ChannelArg>& args, const std::string& signature)
-{
-    std::vector<std::string> meanings;
-    for (const ChannelArg& arg : args) {
-        if (arg.value != ChannelValue::PluginFields)
-            meanings.push_back(DescribeChannelArg(arg));
-    }
-    // The plugin's own order fields fill what the signature has left.
-    while (meanings.size() < ArgCount(signature)) meanings.push_back(ValueMeaning(ChannelValue::PluginFields));
-    return meanings;
-}
-
-}  // namespace
-
-std::string DescribeChannelArg(const ChannelArg& arg)
-{
-    std::string text = Describe(arg.value, arg.key);
-    if (arg.separator != 0)
-        text += std::string(", \"") + arg.separator + "\", " + Describe(arg.joined, nullptr) + " (joined)";
-    return text;
-}
-
-void RetriggerJavaCall(JavaContract& contract, const std::string& method, const std::string& trigger)
-{
-    for (JavaCallContract& call : contract)
-        if (call.method.method == method)
-            call.method.trigger = trigger;
-}
-
-JavaContract ChannelJavaContract(const ChannelFacts& facts, const ChannelProtocols& protocols)
-{
-    using namespace ChannelCalls;
-    const bool kindB = facts.kind == ChannelKind::B;
-    const ChannelQuirks& quirks = facts.quirks;
-    JavaContract contract;
-    auto add = [&](const JavaMethodContract& method) { AddJavaCall(contract, facts.mediator, method); };
-
-    add(kConstructor);
-    add({facts.init.method, facts.init.signature, JavaMemberKind::Static,
-         kindB ? "QRVProxyUtil::InitPlugins, every time" : "QRVProxyUtil::InitPlugins, the first time",
-         Describe(facts.init.args, facts.init.signature), false,
-         "initialise the vendor SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"});
-    if (kindB) {
-        add(kSetDeviceOrientation);
-        add(kSetDebugMode);
-        add(kGetDebugMode);
-    }
-    if (protocols.account) {
-        add(kIsLogin);
-        add(kLogin);
-        if (quirks.switchesAccount)
-            add(kSwitchAccount);
-        add(kLogout);
-        if (kindB || quirks.showsUserCenter)
-            add(kShowUserCenter);
-        if (const JavaMethodContract* call = GameLoginFinishCallOf(quirks.gameLoginFinish))
-            add(*call);
-    }
-    if (protocols.blog) {
-        if (const JavaMethodContract* call = ShareCallOf(quirks.share))
-            add(*call);
-    }
-    if (protocols.iap) {
-        add({"SendPayForProductMessageToHandler", facts.pay.signature, JavaMemberKind::Static,
-             kPayAfterOrder, Describe(facts.pay.args, facts.pay.signature),
-             false, "pay with the vendor SDK, then call QRVProxyJniMethod.nativeOnCashFinish()"});
-        if (kindB) {
-            add(kFinishTransaction);
-            add(kGetIsPaying);
-            add(kSetIsPaying);
-        }
-    }
-    if (protocols.ad && quirks.exitAdMethod != nullptr)
-        add({quirks.exitAdMethod, "()V", JavaMemberKind::Static, "\"event_key_back_clicked\"", {}, false,
-             "show the vendor's exit dialog; on leaving call QRVProxyJniMethod.nativeOnExitGame()"});
-    if (protocols.statistic)
-        add(kStatistic);
-    if (protocols.misc)
-        add(kShowMoreGames);
-    AddSpecialChannelCalls(facts, contract);
-    AdjustCarrierChannelCalls(facts, contract);
-    return contract;
-}
 
 }  // namespace QRVProxy

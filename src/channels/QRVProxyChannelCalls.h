@@ -4,36 +4,53 @@
 #ifndef QRVPROXY_CHANNELS_QRVPROXYCHANNELCALLS_H
 #define QRVPROXY_CHANNELS_QRVPROXYCHANNELCALLS_H
 
+#include <initializer_list>
+
 #include "channels/QRVProxyChannelFacts.h"
 #include "jni/QRVProxyJavaContract.h"
 #include "jni/QRVProxyJniCall.h"
 
 namespace QRVProxy {
 
+// A contract row as a constant the compiler builds; the texts are copied only
+// when a contract is listed.
+struct ChannelCallRow {
+    const char* method;
+    const char* signature;
+    JavaMemberKind kind;
+    const char* trigger;
+    std::initializer_list<const char*> args = {};
+    bool tolerated = false;
+    const char* answer = "";
+    const char* withoutIt = "";
+};
+
+void AddJavaCall(JavaContract& contract, const std::string& className, const ChannelCallRow& row);
+
 namespace ChannelCalls {
 
-extern const JavaMethodContract kConstructor;
-extern const JavaMethodContract kSetDeviceOrientation;
-extern const JavaMethodContract kSetDebugMode;
-extern const JavaMethodContract kGetDebugMode;
-extern const JavaMethodContract kIsLogin;
-extern const JavaMethodContract kLogin;
-extern const JavaMethodContract kSwitchAccount;
-extern const JavaMethodContract kLogout;
-extern const JavaMethodContract kShowUserCenter;
-extern const JavaMethodContract kFinishTransaction;
-extern const JavaMethodContract kGetIsPaying;
-extern const JavaMethodContract kSetIsPaying;
-extern const JavaMethodContract kStatistic;
-extern const JavaMethodContract kShowMoreGames;
+extern const ChannelCallRow kConstructor;
+extern const ChannelCallRow kSetDeviceOrientation;
+extern const ChannelCallRow kSetDebugMode;
+extern const ChannelCallRow kGetDebugMode;
+extern const ChannelCallRow kIsLogin;
+extern const ChannelCallRow kLogin;
+extern const ChannelCallRow kSwitchAccount;
+extern const ChannelCallRow kLogout;
+extern const ChannelCallRow kShowUserCenter;
+extern const ChannelCallRow kFinishTransaction;
+extern const ChannelCallRow kGetIsPaying;
+extern const ChannelCallRow kSetIsPaying;
+extern const ChannelCallRow kStatistic;
+extern const ChannelCallRow kShowMoreGames;
 
 }  // namespace ChannelCalls
 
 // The void static method of a contract row, on the class.
 template <typename... Args>
-void CallStaticRow(const char* className, const JavaMethodContract& call, const Args&... args)
+void CallStaticRow(const char* className, const ChannelCallRow& call, const Args&... args)
 {
-    CallStaticJava<void>(className, call.method.c_str(), call.signature.c_str(), args...);
+    CallStaticJava<void>(className, call.method, call.signature, args...);
 }
 
 // The trigger of a payment that waits for the game server's order.
@@ -54,8 +71,8 @@ struct ChannelProtocols {
 };
 
 // The rows of the family's calls that vary with the facts; null for none.
-const JavaMethodContract* GameLoginFinishCallOf(GameLoginFinishCall call);
-const JavaMethodContract* ShareCallOf(ShareCall call);
+const ChannelCallRow* GameLoginFinishCallOf(GameLoginFinishCall call);
+const ChannelCallRow* ShareCallOf(ShareCall call);
 
 // What one argument carries, for people.
 std::string DescribeChannelArg(const ChannelArg& arg);

@@ -30,21 +30,21 @@ int OrientationValue(ChannelValue value)
 }
 
 // clang-format off
-const JavaMethodContract kGameLoginRoleAndServer = {"OnGameLoginFinish",
+constexpr ChannelCallRow kGameLoginRoleAndServer = {"OnGameLoginFinish",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
     JavaMemberKind::Static, "\"event_game_login_finish\"",
     {"the role name", "the role id", "the role level", "the server id", "the server name"}};
-const JavaMethodContract kGameLoginRoleNameAndId = {"OnGameLoginFinish", "(Ljava/lang/String;Ljava/lang/String;)V",
+constexpr ChannelCallRow kGameLoginRoleNameAndId = {"OnGameLoginFinish", "(Ljava/lang/String;Ljava/lang/String;)V",
     JavaMemberKind::Static, "\"event_game_login_finish\"", {"the role name", "the role id"}};
-const JavaMethodContract kGameLoginPassport = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kGameLoginPassport = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
     "\"event_game_login_finish\"", {"the player's passport"}};
-const JavaMethodContract kGameLoginWord = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kGameLoginWord = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
     "\"event_game_login_finish\"", {"the login word"}};
-const JavaMethodContract kShareTexts = {"SendShareMessageToHandler",
+constexpr ChannelCallRow kShareTexts = {"SendShareMessageToHandler",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_share\"",
     {"the share text", "the image path", "the URL"}, false,
     "share, then call QRVProxyJniMethod.nativeShareResult()"};
-const JavaMethodContract kShareTitleAndTexts = {"SendShareMessageToHandler",
+constexpr ChannelCallRow kShareTitleAndTexts = {"SendShareMessageToHandler",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
     "\"event_share\"", {"the share title", "the share text", "the image path", "the URL"}, false,
     "share, then call QRVProxyJniMethod.nativeShareResult()"};
@@ -52,7 +52,7 @@ const JavaMethodContract kShareTitleAndTexts = {"SendShareMessageToHandler",
 
 }  // namespace
 
-const JavaMethodContract* GameLoginFinishCallOf(GameLoginFinishCall call)
+const ChannelCallRow* GameLoginFinishCallOf(GameLoginFinishCall call)
 {
     switch (call) {
         case GameLoginFinishCall::RoleAndServer: return &kGameLoginRoleAndServer;
@@ -63,7 +63,7 @@ const JavaMethodContract* GameLoginFinishCallOf(GameLoginFinishCall call)
     }
 }
 
-const JavaMethodContract* ShareCallOf(ShareCall call)
+const ChannelCallRow* ShareCallOf(ShareCall call)
 {
     switch (call) {
         case ShareCall::Texts: return &kShareTexts;
@@ -102,8 +102,8 @@ bool CQRVProxyChannelDelegate::GetDebugMode()
 bool CQRVProxyChannelDelegate::IsLogin()
 {
     bool found = false;
-    const bool login = CallStaticJavaIfFound<bool>(found, m_facts.mediator, ChannelCalls::kIsLogin.method.c_str(),
-                                                     ChannelCalls::kIsLogin.signature.c_str());
+    const bool login = CallStaticJavaIfFound<bool>(found, m_facts.mediator, ChannelCalls::kIsLogin.method,
+                                                   ChannelCalls::kIsLogin.signature);
     if (found && m_facts.quirks.logsIsLogin)
         AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
     return login;
@@ -272,9 +272,9 @@ void CQRVProxyChannelDelegate::ShowExitAd()
     Call(m_facts.quirks.exitAdMethod);
 }
 
-void CQRVProxyChannelDelegate::Call(const JavaMethodContract& call)
+void CQRVProxyChannelDelegate::Call(const ChannelCallRow& call)
 {
-    CallStaticJava<void>(m_facts.mediator, call.method.c_str(), call.signature.c_str());
+    CallStaticJava<void>(m_facts.mediator, call.method, call.signature);
 }
 
 void CQRVProxyChannelDelegate::Call(const char* method, const char* signature)
@@ -282,12 +282,12 @@ void CQRVProxyChannelDelegate::Call(const char* method, const char* signature)
     CallStaticJava<void>(m_facts.mediator, method, signature);
 }
 
-bool CQRVProxyChannelDelegate::CallBool(const JavaMethodContract& call)
+bool CQRVProxyChannelDelegate::CallBool(const ChannelCallRow& call)
 {
-    return CallStaticJava<bool>(m_facts.mediator, call.method.c_str(), call.signature.c_str());
+    return CallStaticJava<bool>(m_facts.mediator, call.method, call.signature);
 }
 
-JavaArgList CQRVProxyChannelDelegate::Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
+JavaArgList CQRVProxyChannelDelegate::Values(ChannelArgs args, const QRVProxyParams* params,
                                              const ChannelPayment* payment, const std::string* serial)
 {
     JavaArgList values;

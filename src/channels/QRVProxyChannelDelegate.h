@@ -17,6 +17,7 @@
 namespace QRVProxy {
 
 class CQRVProxyPlugin;
+struct ChannelCallRow;
 
 // Every operation a channel plugin may forward. The bodies do nothing, so an
 // operation a channel does not implement is harmless.
@@ -105,15 +106,15 @@ protected:
     void JournalPayment(const ChannelPayment& payment, const std::string& serial);
     std::string OrderTagText() const;
     // A call of the mediator class without arguments, made from its contract row.
-    void Call(const JavaMethodContract& call);
+    void Call(const ChannelCallRow& call);
     void Call(const char* method, const char* signature = "()V");
-    bool CallBool(const JavaMethodContract& call);
+    bool CallBool(const ChannelCallRow& call);
 
     const ChannelFacts& m_facts;
 
 private:
-    JavaArgList Values(const std::vector<ChannelArg>& args, const QRVProxyParams* params,
-                       const ChannelPayment* payment, const std::string* serial);
+    JavaArgList Values(ChannelArgs args, const QRVProxyParams* params, const ChannelPayment* payment,
+                       const std::string* serial);
     // Where the value lives, valid through the call it is made for.
     const std::string& Text(ChannelValue value, const char* key, const QRVProxyParams* params,
                             const ChannelPayment* payment, const std::string* serial);

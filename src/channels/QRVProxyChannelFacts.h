@@ -4,17 +4,18 @@
 #ifndef QRVPROXY_CHANNELS_QRVPROXYCHANNELFACTS_H
 #define QRVPROXY_CHANNELS_QRVPROXYCHANNELFACTS_H
 
-#include <string>
-#include <vector>
+#include <initializer_list>
 
 namespace QRVProxy {
 
+// The enums below take a byte each: every row holds them.
+
 // Kind A keeps the paying flag itself and initialises its SDK once; kind B
 // forwards everything, orientation, debug mode and paying flag included.
-enum class ChannelKind { A, B };
+enum class ChannelKind : unsigned char { A, B };
 
 // The values a Java argument is made from.
-enum class ChannelValue {
+enum class ChannelValue : unsigned char {
     Empty,             // ""
     Param,             // an Init parameter, by key
     IntParam,          // an Init parameter read as an int
@@ -36,30 +37,40 @@ enum class ChannelValue {
     Passport,
     LoginWord,
     NotifyUrl,
-    PluginFields,      // the plugin's own order fields, each a text argument
+    PluginFields,  // the plugin's own order fields, each a text argument
 };
 
 // One argument: a value, or two values joined by a separator character.
 struct ChannelArg {
     ChannelValue value;
-    const char* key = nullptr;
     char separator = 0;  // 0: not joined
     ChannelValue joined = ChannelValue::Empty;
+    const char* key = nullptr;
 };
 
-inline ChannelArg Arg(ChannelValue value) { return {value}; }
-inline ChannelArg Param(const char* key) { return {ChannelValue::Param, key}; }
-inline ChannelArg IntParam(const char* key) { return {ChannelValue::IntParam, key}; }
-inline ChannelArg Join(ChannelValue first, char separator, ChannelValue second)
+constexpr ChannelArg Param(const char* key)
 {
-    return {first, nullptr, separator, second};
+    return {ChannelValue::Param, 0, ChannelValue::Empty, key};
+}
+constexpr ChannelArg IntParam(const char* key)
+{
+    return {ChannelValue::IntParam, 0, ChannelValue::Empty, key};
+}
+constexpr ChannelArg Join(ChannelValue first, char separator, ChannelValue second)
+{
+    return {first, separator, second};
 }
 
+// The arguments of one Java call. The rows are constants the compiler builds:
+// a list written inside a row's braces lives as long as the row, so a row is
+// always a named constant, never a value a function returns.
+using ChannelArgs = std::initializer_list<ChannelArg>;
+
 // Which order tag a payment sends with its order request.
-enum class OrderTag { None, Fixed, OwnName };
+enum class OrderTag : unsigned char { None, Fixed, OwnName };
 
 // The call a channel makes when the game login has finished.
-enum class GameLoginFinishCall {
+enum class GameLoginFinishCall : unsigned char {
     None,           // kind B only logs it
     RoleAndServer,  // RoleName, RoleID, RoleLevel, ServerID, ServerName
     RoleNameAndId,  // RoleName, RoleID
@@ -67,8 +78,8 @@ enum class GameLoginFinishCall {
     LoginWord,
 };
 
-enum class ShareCall { None, Texts, TitleAndTexts };
-enum class ShareResult { Text, LoggedText, TxwyIos };
+enum class ShareCall : unsigned char { None, Texts, TitleAndTexts };
+enum class ShareResult : unsigned char { Text, LoggedText, TxwyIos };
 
 // How a channel departs from the family's standard calls and which of the
 // family's debug lines it writes; set with the chained setters.
@@ -86,33 +97,35 @@ struct ChannelQuirks {
     bool logsInitName = false;      // "<class>::init" on every Init
     bool logsInitBanner = false;    // "========<class>=============" before the first
 
-    ChannelQuirks& ShowsUserCenter() { showsUserCenter = true; return *this; }
-    ChannelQuirks& NoAccountSwitch() { switchesAccount = false; return *this; }
-    ChannelQuirks& OnGameLoginFinish(GameLoginFinishCall call) { gameLoginFinish = call; return *this; }
-    ChannelQuirks& Shares(ShareCall call) { share = call; return *this; }
-    ChannelQuirks& SharesResult(ShareResult result) { shareResult = result; return *this; }
-    ChannelQuirks& ExitAd(const char* method, const char* log = nullptr)
+    // clang-format off
+    constexpr ChannelQuirks& ShowsUserCenter() { showsUserCenter = true; return *this; }
+    constexpr ChannelQuirks& NoAccountSwitch() { switchesAccount = false; return *this; }
+    constexpr ChannelQuirks& OnGameLoginFinish(GameLoginFinishCall call) { gameLoginFinish = call; return *this; }
+    constexpr ChannelQuirks& Shares(ShareCall call) { share = call; return *this; }
+    constexpr ChannelQuirks& SharesResult(ShareResult result) { shareResult = result; return *this; }
+    constexpr ChannelQuirks& ExitAd(const char* method, const char* log = nullptr)
     {
         exitAdMethod = method;
         exitAdLog = log;
         return *this;
     }
-    ChannelQuirks& LogsIsLogin() { logsIsLogin = true; return *this; }
-    ChannelQuirks& QuietEmptySerial() { logsEmptySerial = false; return *this; }
-    ChannelQuirks& LogsPayStart() { logsPayStart = true; return *this; }
-    ChannelQuirks& LogsInitName() { logsInitName = true; return *this; }
-    ChannelQuirks& LogsInitBanner() { logsInitBanner = true; return *this; }
+    constexpr ChannelQuirks& LogsIsLogin() { logsIsLogin = true; return *this; }
+    constexpr ChannelQuirks& QuietEmptySerial() { logsEmptySerial = false; return *this; }
+    constexpr ChannelQuirks& LogsPayStart() { logsPayStart = true; return *this; }
+    constexpr ChannelQuirks& LogsInitName() { logsInitName = true; return *this; }
+    constexpr ChannelQuirks& LogsInitBanner() { logsInitBanner = true; return *this; }
+    // clang-format on
 };
 
 struct ChannelInitCall {
     const char* method;
     const char* signature;
-    std::vector<ChannelArg> args;
+    ChannelArgs args;
 };
 
 struct ChannelPayCall {
     const char* signature;  // of "SendPayForProductMessageToHandler"
-    std::vector<ChannelArg> args;
+    ChannelArgs args;
     OrderTag orderTag = OrderTag::None;
     const char* fixedOrderTag = "";
 };

@@ -2,6 +2,7 @@
 #include "channels/QRVProxyChannelSpecials.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "channels/QRVProxyChannelCalls.h"
 #include "core/QRVProxyCore.h"
@@ -22,26 +23,26 @@ ChannelPayment& TxPendingPayment()
 }
 
 // clang-format off
-const JavaMethodContract kBaiduUserCenter = {"ShowUserCenter", "()V", JavaMemberKind::Instance,
+constexpr ChannelCallRow kBaiduUserCenter = {"ShowUserCenter", "()V", JavaMemberKind::Instance,
     "\"event_show_user_center\"", {}, false, "show the vendor SDK's user centre"};
-const JavaMethodContract kBaiDuMoveLoginFail = {"SendGameLoginFailMessageToHandler", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kBaiDuMoveLoginFail = {"SendGameLoginFailMessageToHandler", "()V", JavaMemberKind::Static,
     "\"event_game_login_fail\"", {}, false, "tell the vendor SDK that the game login failed"};
-const JavaMethodContract kGioneeTokenUsed = {"SetTokenUsed", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kGioneeTokenUsed = {"SetTokenUsed", "()V", JavaMemberKind::Static,
     "\"event_login\" once the game login starts with the channel's token", {}, false,
     "mark the vendor token as used"};
-const JavaMethodContract kJoloPlayPayWithOrder = {"PayForProductTwo", "(Ljava/lang/String;)V",
+constexpr ChannelCallRow kJoloPlayPayWithOrder = {"PayForProductTwo", "(Ljava/lang/String;)V",
     JavaMemberKind::Static, "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has given the order",
     {"the order serial from the game server"}, false,
     "finish the payment, then call QRVProxyJniMethod.nativeOnCashFinish()"};
-const JavaMethodContract kJoloPlayGetOrder = {"GetOrder", "()Ljava/lang/String;", JavaMemberKind::Static,
+constexpr ChannelCallRow kJoloPlayGetOrder = {"GetOrder", "()Ljava/lang/String;", JavaMemberKind::Static,
     "the order request that nativePayOrderCallBack() starts", {}, false,
     "return the vendor's order text, sent to the game server"};
-const JavaMethodContract kOppoGameCenter = {"doShowGameCenter", "()V", JavaMemberKind::Static,
+constexpr ChannelCallRow kOppoGameCenter = {"doShowGameCenter", "()V", JavaMemberKind::Static,
     "\"event_show_user_center\"", {}, false, "show the vendor's game centre"};
-const JavaMethodContract kTxPayInfo = {"GetPayInfoJsonStr", "()Ljava/lang/String;", JavaMemberKind::Static,
+constexpr ChannelCallRow kTxPayInfo = {"GetPayInfoJsonStr", "()Ljava/lang/String;", JavaMemberKind::Static,
     "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false,
     "return the vendor's payment information as JSON, sent to the game server"};
-const JavaMethodContract kTxShowMsg = {"ShowMsg", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+constexpr ChannelCallRow kTxShowMsg = {"ShowMsg", "(Ljava/lang/String;)V", JavaMemberKind::Static,
     "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has answered",
     {"the order serial from the game server"}, false,
     "finish the payment, then call QRVProxyJniMethod.nativeOnCashFinish()"};
@@ -53,9 +54,9 @@ void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
 {
     struct Special {
         const char* className;
-        std::vector<const JavaMethodContract*> calls;
+        std::initializer_list<const ChannelCallRow*> calls;
     };
-    static const Special specials[] = {
+    static constexpr Special specials[] = {
         {"CQRVProxyPluginBaidu", {&kBaiduUserCenter}},
         {"CQRVProxyPluginBaiDuMove", {&kBaiDuMoveLoginFail}},
         {"CQRVProxyPluginGionee", {&kGioneeTokenUsed}},
@@ -66,7 +67,7 @@ void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
     for (const Special& special : specials) {
         if (std::strcmp(special.className, facts.className) != 0)
             continue;
-        for (const JavaMethodContract* call : special.calls) AddJavaCall(contract, facts.mediator, *call);
+        for (const ChannelCallRow* call : special.calls) AddJavaCall(contract, facts.mediator, *call);
     }
     // Payments that do not wait for the game server's order, and a login
     // that the game's own server login repeats.
@@ -104,8 +105,7 @@ std::string CQRVProxyPlugin91::Get91SessionID()
 
 void CQRVProxyBaiduPlatformDelegate::ShowUserCenter()
 {
-    CallJava<void>(m_mediator.get(), m_facts.mediator, kBaiduUserCenter.method.c_str(),
-                   kBaiduUserCenter.signature.c_str());
+    CallJava<void>(m_mediator.get(), m_facts.mediator, kBaiduUserCenter.method, kBaiduUserCenter.signature);
 }
 
 void CQRVProxyPluginBaiDuMove::GameLoginFail()
@@ -149,8 +149,7 @@ void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float pric
 
 void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
 {
-    const JavaStaticMethod pay =
-        PayMethod(kJoloPlayPayWithOrder.method.c_str(), kJoloPlayPayWithOrder.signature.c_str());
+    const JavaStaticMethod pay = PayMethod(kJoloPlayPayWithOrder.method, kJoloPlayPayWithOrder.signature);
     if (!pay)
         return;
     const ChannelPayment& payment = m_pendingPayment;
@@ -165,8 +164,7 @@ void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
 
 std::string CQRVProxyJoloPlayPlatformDelegate::GetOrder()
 {
-    return CallStaticJava<std::string>(m_facts.mediator, kJoloPlayGetOrder.method.c_str(),
-                                      kJoloPlayGetOrder.signature.c_str());
+    return CallStaticJava<std::string>(m_facts.mediator, kJoloPlayGetOrder.method, kJoloPlayGetOrder.signature);
 }
 
 void CQRVProxyPluginJoloPlay::ShowPayView()
@@ -213,12 +211,11 @@ void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
 
 void CQRVProxyTxPlatformDelegate::ShowPayView()
 {
-    const JavaStaticMethod pay = PayMethod(kTxShowMsg.method.c_str(), kTxShowMsg.signature.c_str());
+    const JavaStaticMethod pay = PayMethod(kTxShowMsg.method, kTxShowMsg.signature);
     if (!pay)
         return;
     const ChannelPayment& payment = TxPendingPayment();
-    const std::string payInfo =
-        CallStaticJava<std::string>(m_facts.mediator, kTxPayInfo.method.c_str(), kTxPayInfo.signature.c_str());
+    const std::string payInfo = CallStaticJava<std::string>(m_facts.mediator, kTxPayInfo.method, kTxPayInfo.signature);
     const std::string serial = QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao,
                                                                payment.productId, payment.quantity, payInfo,
                                                                kChannelZolAndroidTx);

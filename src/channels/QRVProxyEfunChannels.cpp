@@ -13,39 +13,41 @@ namespace QRVProxy {
 
 namespace {
 
-const char* const kParamEfunTrackLevel = "efun_track_level";
-const std::string kStatisticEfunTrack = "efun_statistics_track";
+constexpr const char* kParamEfunTrackLevel = "efun_track_level";
+constexpr const char* kStatisticEfunTrack = "efun_statistics_track";
 
-const char* const kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 // The twins make the same Java calls, each on its own mediator; the payment
 // carries the player in place of an order serial.
 // clang-format off
-ChannelFacts EfunFacts(const char* className, const char* mediator)
-{
-    return {className, ChannelKind::B, mediator,
-        {"SendInitMessageToHandler", "(Ljava/lang/String;)V", {Param(kParamEfunTrackLevel)}},
-        {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
-         {kEmpty, kProductId, kProductName, kRoleName, kRoleID, kRoleLevel, kServerID, kQuantity, kPriceRmb}},
-        ChannelQuirks().Shares(ShareCall::Texts)};
-}
+constexpr ChannelInitCall kEfunInit = {"SendInitMessageToHandler", "(Ljava/lang/String;)V", {Param(kParamEfunTrackLevel)}};
+constexpr ChannelPayCall kEfunPay = {
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
+    {kEmpty, kProductId, kProductName, kRoleName, kRoleID, kRoleLevel, kServerID, kQuantity, kPriceRmb}};
 // clang-format on
 
+constexpr ChannelFacts EfunFacts(const char* className, const char* mediator)
+{
+    return {className, ChannelKind::B, mediator, kEfunInit, kEfunPay, ChannelQuirks().Shares(ShareCall::Texts)};
+}
+
 // clang-format off
-const JavaMethodContract kRoleInfo = {"OnGameLoginFinish",
+constexpr ChannelCallRow kRoleInfo = {"OnGameLoginFinish",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
     JavaMemberKind::Static, "\"event_transaction_init\"",
     {"the role name", "the role id", "the role level", "the server id", "the server name"}};
-const JavaMethodContract kInvitation = {"Invitation", kThreeTexts, JavaMemberKind::Static, "\"event_set_extend\"",
+constexpr ChannelCallRow kInvitation = {"Invitation", kThreeTexts, JavaMemberKind::Static, "\"event_set_extend\"",
     {"the server id", "the role id", "the role name"}, false, "open the vendor's invitation page"};
-const JavaMethodContract kTrackRookie = {"EfunTrackEventType_FinishedRookieProcess",
+constexpr ChannelCallRow kTrackRookie = {"EfunTrackEventType_FinishedRookieProcess",
     "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
     "\"event_statistic\" named \"efun_statistics_track\" at the Init parameter \"efun_track_level\"",
     {"the role id", "the level reached"}};
 // clang-format on
 
-const ChannelFacts kEfunFacts = EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/android_efun/QRVProxyEfunSdkLibMediator");
-const ChannelFacts kefunaFacts =
+constexpr ChannelFacts kEfunFacts =
+    EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/android_efun/QRVProxyEfunSdkLibMediator");
+constexpr ChannelFacts kefunaFacts =
     EfunFacts("CQRVProxyPluginefuna", "sdk/proxy/android_efuna/QRVProxyefunaSdkLibMediator");
 
 }  // namespace
@@ -135,7 +137,7 @@ JavaContract CQRVProxyEfunFamilyPlugin::JavaCalls() const
                    contract.end());
     RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
                       "\"event_pay\"; the payment carries the player in place of an order");
-    for (const JavaMethodContract* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
+    for (const ChannelCallRow* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
         AddJavaCall(contract, Facts().mediator, *call);
     return contract;
 }

@@ -5,8 +5,8 @@ namespace QRVProxy {
 namespace {
 
 // Only the shape matters: no delegate is ever made.
-const ChannelFacts kInertKindA = {"", ChannelKind::A, "", {"", "", {}}, {"", {}}, ChannelQuirks()};
-const ChannelFacts kInertKindB = {"", ChannelKind::B, "", {"", "", {}}, {"", {}}, ChannelQuirks()};
+constexpr ChannelFacts kInertKindA = {"", ChannelKind::A, "", {"", "", {}}, {"", {}}, ChannelQuirks()};
+constexpr ChannelFacts kInertKindB = {"", ChannelKind::B, "", {"", "", {}}, {"", {}}, ChannelQuirks()};
 
 }  // namespace
 
