@@ -103,8 +103,8 @@ void QRVProxyPaymentJournal::Open(QRVProxyCore& core, PendingPayment payment)
 {
     if (payment.serial.empty() || !Available(core))
         return;
-    payment.serverId = core.m_strServerID;
-    payment.roleId = core.m_strRoleID;
+    payment.serverId = core.ServerID();
+    payment.roleId = core.RoleID();
     payment.time = Now();
     std::vector<PendingPayment> payments = Load(core);
     while (payments.size() >= kPaymentJournalMaxRecords) {
@@ -218,11 +218,10 @@ void QRVProxyPaymentJournal::Store(QRVProxyCore& core, const std::vector<Pending
 
 bool QRVProxyUtil::AcknowledgePendingPayment(const std::string& serial)
 {
-    LibraryCall call;
-    if (!call)
-        return false;
-    QRVProxyCore* core = Core();
-    return core->m_paymentJournal.Acknowledge(*core, serial);
+    return Guarded([&] {
+        QRVProxyCore* core = Core();
+        return core->PaymentJournal().Acknowledge(*core, serial);
+    });
 }
 
 }  // namespace QRVProxy

@@ -172,7 +172,7 @@ TEST_F(GameThreadContract, AFacadeCallOffTheGameThreadIsRefusedWithOneErrorLine)
         EXPECT_EQ(Count(qrvtest::DiagnosticTexts(), std::string("QRVProxyUtil::") + c.function + " was called"), 1)
             << c.function;
     EXPECT_THAT(m_bridge.m_vecEvents, IsEmpty()) << "delivered off the game thread";
-    EXPECT_EQ(LiveCore()->m_strRoleName, "Hero");
+    EXPECT_EQ(LiveCore()->RoleName(), "Hero");
     QRVProxyUtil::RunPendingCallbacks();
     EXPECT_EQ(m_bridge.m_vecEvents.size(), 1u);
 }
