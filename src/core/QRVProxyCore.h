@@ -109,7 +109,7 @@ public:
     // The game's own bridge is gone: the core must not reach it again.
     void ForgetBridge() { m_pBridge = nullptr; }
     // With a native waiting view the login fetch runs asynchronously.
-    bool HasNativeWaitingView() const { return m_pfnShowWaiting != nullptr; }
+    bool HasNativeWaitingView() const { return m_native.showWaiting != nullptr; }
     lua_State* LuaState() const { return m_pLuaState; }
     void SetLuaState(lua_State* state) { m_pLuaState = state; }
 
@@ -149,24 +149,31 @@ public:
     ListedIdLines& PluginLines(size_t index) { return m_vecPluginLines[index]; }
     QRVProxyPaymentJournal& PaymentJournal() { return m_paymentJournal; }
 
-    // The handlers the host registered (native, then Lua registry ids).
-    GetStringAsyncFunc m_pfnGetStringAsync = nullptr;
-    GetStringSyncFunc m_pfnGetStringSync = nullptr;
-    ShowWaitingFunc m_pfnShowWaiting = nullptr;
-    ShowTextFunc m_pfnShowNotification = nullptr;
-    ShowTextFunc m_pfnShowErrorBox = nullptr;
-    ReadValueFunc m_pfnReadValue = nullptr;
-    WriteValueFunc m_pfnWriteValue = nullptr;
-    ShowTextFunc m_pfnHandleGameLogin = nullptr;
-
-    int m_nfnGetStringSyncFunc = 0;
-    int m_nfnGetStringAsyncFunc = 0;
-    int m_nfnWaitingViewFunc = 0;
-    int m_nfnShowNotificationFunc = 0;
-    int m_nfnShowErrorBoxFunc = 0;
-    int m_nfnWriteValueFunc = 0;
-    int m_nfnReadValueFunc = 0;
-    int m_nfnOnProxyToGameEventFunc = 0;  // the one handed to the bridge
+    // The handlers the host registered: its native functions, and the Lua
+    // registry ids of its Lua functions (null and 0: none; the core's own
+    // are value-initialised).
+    struct NativeHandlers {
+        GetStringSyncFunc getStringSync;
+        GetStringAsyncFunc getStringAsync;
+        ShowWaitingFunc showWaiting;
+        ShowTextFunc showNotification;
+        ShowTextFunc showErrorBox;
+        WriteValueFunc writeValue;
+        ReadValueFunc readValue;
+        ShowTextFunc handleGameLogin;
+    };
+    struct LuaHandlers {
+        int getStringSync;
+        int getStringAsync;
+        int waitingView;
+        int showNotification;
+        int showErrorBox;
+        int writeValue;
+        int readValue;
+        int onProxyToGameEvent;  // the one handed to the bridge
+    };
+    NativeHandlers m_native{};
+    LuaHandlers m_lua{};
 
 private:
     static std::string QRVProxyCore::*SharedMember(Shared value);

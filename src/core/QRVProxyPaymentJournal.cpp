@@ -186,8 +186,8 @@ bool QRVProxyPaymentJournal::Acknowledge(QRVProxyCore& core, const std::string& 
 
 bool QRVProxyPaymentJournal::Available(QRVProxyCore& core)
 {
-    const bool reads = core.m_pfnReadValue != nullptr || core.m_nfnReadValueFunc != 0;
-    const bool writes = core.m_pfnWriteValue != nullptr || core.m_nfnWriteValueFunc != 0;
+    const bool reads = core.m_native.readValue != nullptr || core.m_lua.readValue != 0;
+    const bool writes = core.m_native.writeValue != nullptr || core.m_lua.writeValue != 0;
     if (reads && writes)
         return true;
     if (!m_bToldOff)

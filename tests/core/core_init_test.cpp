@@ -112,14 +112,14 @@ TEST_F(CoreInit, InitLuaProxyStoresTheHandlersInOrder)
     QRVProxyUtil::InitLuaProxy("s", "p", "a", "", "v", "d", "m", "x", "1", "c", "a,b", 1, 11, 12, 13, 14, 15, 16, 17,
                                18, 19);
     QRVProxyCore* core = Core();
-    EXPECT_EQ(core->m_nfnGetStringSyncFunc, 11);
-    EXPECT_EQ(core->m_nfnGetStringAsyncFunc, 12);
-    EXPECT_EQ(core->m_nfnWaitingViewFunc, 13);
-    EXPECT_EQ(core->m_nfnShowNotificationFunc, 14);
-    EXPECT_EQ(core->m_nfnShowErrorBoxFunc, 15);
+    EXPECT_EQ(core->m_lua.getStringSync, 11);
+    EXPECT_EQ(core->m_lua.getStringAsync, 12);
+    EXPECT_EQ(core->m_lua.waitingView, 13);
+    EXPECT_EQ(core->m_lua.showNotification, 14);
+    EXPECT_EQ(core->m_lua.showErrorBox, 15);
     EXPECT_EQ(core->Bridge()->m_nfnOnProxyToGameEvent, 17);
-    EXPECT_EQ(core->m_nfnWriteValueFunc, 18);
-    EXPECT_EQ(core->m_nfnReadValueFunc, 19);
+    EXPECT_EQ(core->m_lua.writeValue, 18);
+    EXPECT_EQ(core->m_lua.readValue, 19);
     EXPECT_EQ(core->Orientation(), kDeviceOrientationSecond);
     EXPECT_EQ(core->ServerAddr(), "s");
     EXPECT_THAT(QRVProxyUtil::GetPluginList(), ElementsAre("a", "b"));
@@ -156,13 +156,13 @@ TEST_F(CoreInit, ResetClearsTheLuaRouteButKeepsTheStore)
     QRVProxyUtil::Reset();
     QRVProxyCore* core = Core();
     EXPECT_EQ(core->Bridge()->m_nfnOnProxyToGameEvent, 0);
-    EXPECT_EQ(core->m_nfnGetStringSyncFunc, 0);
-    EXPECT_EQ(core->m_nfnGetStringAsyncFunc, 0);
-    EXPECT_EQ(core->m_nfnWaitingViewFunc, 0);
-    EXPECT_EQ(core->m_nfnShowNotificationFunc, 0);
-    EXPECT_EQ(core->m_nfnShowErrorBoxFunc, 0);
-    EXPECT_EQ(core->m_nfnWriteValueFunc, 8);
-    EXPECT_EQ(core->m_nfnReadValueFunc, 9);
+    EXPECT_EQ(core->m_lua.getStringSync, 0);
+    EXPECT_EQ(core->m_lua.getStringAsync, 0);
+    EXPECT_EQ(core->m_lua.waitingView, 0);
+    EXPECT_EQ(core->m_lua.showNotification, 0);
+    EXPECT_EQ(core->m_lua.showErrorBox, 0);
+    EXPECT_EQ(core->m_lua.writeValue, 8);
+    EXPECT_EQ(core->m_lua.readValue, 9);
     EXPECT_THAT(qrvtest::LogTexts(), ElementsAre("Logout from sdk"));
 
     // Without a Java VM the mediators cannot be cleared; the reset still completes.

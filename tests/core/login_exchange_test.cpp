@@ -114,8 +114,8 @@ TEST_F(LoginExchange, SecretsNeverReachTheLog)
     EXPECT_EQ(Sent().size(), 2u);
 
     // The Lua route: the reply may carry a session token, so the log has its size only.
-    Core()->m_pfnShowWaiting = nullptr;
-    Core()->m_pfnGetStringAsync = nullptr;
+    Core()->m_native.showWaiting = nullptr;
+    Core()->m_native.getStringAsync = nullptr;
     InitLua("zol_android");
     QRVProxyUtil::SendLoginMessage("1", "");
     EXPECT_THAT(Recorded(), testing::Contains(testing::HasSubstr("w0rd-secret")));

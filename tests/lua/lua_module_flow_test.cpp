@@ -60,14 +60,14 @@ TEST_F(LuaModuleFlow, InitLuaProxyPassesStringsOrientationAndHandlersInOrder)
     EXPECT_EQ(core->Orientation(), kDeviceOrientationSecond);  // 1.9 truncated
 
     ASSERT_NE(core->Bridge(), nullptr);
-    EXPECT_TRUE(RefersTo(core->m_nfnGetStringSyncFunc, "h1"));
-    EXPECT_TRUE(RefersTo(core->m_nfnGetStringAsyncFunc, "h2"));
-    EXPECT_TRUE(RefersTo(core->m_nfnWaitingViewFunc, "h3"));
-    EXPECT_TRUE(RefersTo(core->m_nfnShowNotificationFunc, "h4"));
-    EXPECT_TRUE(RefersTo(core->m_nfnShowErrorBoxFunc, "h5"));
+    EXPECT_TRUE(RefersTo(core->m_lua.getStringSync, "h1"));
+    EXPECT_TRUE(RefersTo(core->m_lua.getStringAsync, "h2"));
+    EXPECT_TRUE(RefersTo(core->m_lua.waitingView, "h3"));
+    EXPECT_TRUE(RefersTo(core->m_lua.showNotification, "h4"));
+    EXPECT_TRUE(RefersTo(core->m_lua.showErrorBox, "h5"));
     EXPECT_TRUE(RefersTo(core->Bridge()->m_nfnOnProxyToGameEvent, "h7"));
-    EXPECT_TRUE(RefersTo(core->m_nfnWriteValueFunc, "h8"));
-    EXPECT_TRUE(RefersTo(core->m_nfnReadValueFunc, "h9"));
+    EXPECT_TRUE(RefersTo(core->m_lua.writeValue, "h8"));
+    EXPECT_TRUE(RefersTo(core->m_lua.readValue, "h9"));
 }
 
 TEST_F(LuaModuleFlow, NonFunctionHandlersBecomeHandlerIdZero)
@@ -75,9 +75,9 @@ TEST_F(LuaModuleFlow, NonFunctionHandlersBecomeHandlerIdZero)
     Script(InitCall("-0.5, 5, 'sync', {}, true, false, nil, io.stdout, coroutine.create(print)"));
     QRVProxyCore* core = Proxy::Core();
     EXPECT_EQ(core->Orientation(), kDeviceOrientationFirst);
-    for (int handler : {core->m_nfnGetStringSyncFunc, core->m_nfnGetStringAsyncFunc, core->m_nfnWaitingViewFunc,
-                        core->m_nfnShowNotificationFunc, core->m_nfnShowErrorBoxFunc, core->m_nfnWriteValueFunc,
-                        core->m_nfnReadValueFunc, core->Bridge()->m_nfnOnProxyToGameEvent})
+    for (int handler : {core->m_lua.getStringSync, core->m_lua.getStringAsync, core->m_lua.waitingView,
+                        core->m_lua.showNotification, core->m_lua.showErrorBox, core->m_lua.writeValue,
+                        core->m_lua.readValue, core->Bridge()->m_nfnOnProxyToGameEvent})
         EXPECT_EQ(handler, 0);
 }
 
@@ -218,9 +218,9 @@ TEST_F(LuaModuleFlow, TheLogLevelIsSetFromLua)
 TEST_F(LuaModuleFlow, ResetDestroyAndCreatePluginReachTheFacade)
 {
     Script(InitCall("0, print, nil, nil, nil, nil, nil, print"));
-    ASSERT_NE(Proxy::Core()->m_nfnGetStringSyncFunc, 0);
+    ASSERT_NE(Proxy::Core()->m_lua.getStringSync, 0);
     Script("QRVProxyUtil:Reset()");
-    EXPECT_EQ(Proxy::Core()->m_nfnGetStringSyncFunc, 0);
+    EXPECT_EQ(Proxy::Core()->m_lua.getStringSync, 0);
     EXPECT_EQ(Proxy::Core()->Bridge()->m_nfnOnProxyToGameEvent, 0);
 
     Script("QRVProxyUtil:CreatePlugin('no_such_channel') QRVProxyUtil:CreatePlugin(42)");

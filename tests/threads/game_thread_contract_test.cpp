@@ -350,7 +350,7 @@ TEST_F(LuaGameThreadContract, AnExceptionNeverCrossesALuaCall)
     qrvtest::Jvm::Env();
     qrvtest::Proxy::Register<qrvtest::FullPlugin>("acc")->m_bLogin = true;
     Script(InitCall("0, nil, nil, nil, nil, nil, nil, nil"));
-    qrvtest::Proxy::Core()->m_pfnGetStringSync = ThrowingTransfer;
+    qrvtest::Proxy::Core()->m_native.getStringSync = ThrowingTransfer;
     EXPECT_EQ(Run("local p = QRVProxyUtil:NewQRVProxyParams() p:AddParam('server_id', 's1') "
                   "QRVProxyUtil:OnGameToProxyEventLua('event_login', p) QRVProxyUtil:ReleaseQRVProxyParams(p)"),
               "");
