@@ -161,6 +161,12 @@ TEST_F(GameThreadContract, AFacadeCallOffTheGameThreadIsRefusedWithOneErrorLine)
         {"RunPendingCallbacks", [] { QRVProxyUtil::RunPendingCallbacks(); }},
         {"SetRoleName", [] { QRVProxyUtil::SetRoleName("Villain"); }},
         {"GetServerName", [] { EXPECT_EQ(QRVProxyUtil::GetServerName(), ""); }},
+        // The empty value of each return type, from the facade's other files.
+        {"GetChannel", [] { EXPECT_STREQ(QRVProxyUtil::GetChannel(), ""); }},
+        {"CreatePlugin", [] { EXPECT_EQ(QRVProxyUtil::CreatePlugin("zol_android_360"), nullptr); }},
+        {"AcknowledgePendingPayment", [] { EXPECT_FALSE(QRVProxyUtil::AcknowledgePendingPayment("serial")); }},
+        {"QueryProductOrder", [] { EXPECT_EQ(QRVProxyUtil::QueryProductOrder(6.5f, 65, "gem", 2, "Gems", ""), ""); }},
+        {"SendLoginMessage", [] { QRVProxyUtil::SendLoginMessage("1", "login"); }},
     };
     OnJavaThread([&](NativeCaller&) {
         for (const Case& c : cases) {
