@@ -43,7 +43,7 @@ void GuardedGetter()
 // The getter's body as it was before the guard, behind a call of its own.
 [[gnu::noinline]] bool ReadWithoutGuard()
 {
-    return Core()->m_bInReviewState;
+    return Core()->InReviewState();
 }
 
 void UnguardedGetter()

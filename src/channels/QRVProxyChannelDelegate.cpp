@@ -20,7 +20,7 @@ const std::string kNone;
 
 int OrientationValue(ChannelValue value)
 {
-    const int orientation = static_cast<int>(Core()->m_eOrientation);
+    const int orientation = static_cast<int>(Core()->Orientation());
     switch (value) {
         case ChannelValue::IsOrientation1: return orientation == 1 ? 1 : 0;
         case ChannelValue::Orientation01: return orientation == 0 || orientation == 1 ? orientation : -1;
@@ -141,14 +141,14 @@ void CQRVProxyChannelDelegate::OnGameLoginFinish()
             break;
         case GameLoginFinishCall::RoleAndServer:
             AndroidLog("OnGameLoginFinish");
-            CallStaticRow(m_facts.mediator, kGameLoginRoleAndServer, core->m_strRoleName, core->m_strRoleID,
-                       core->m_strRoleLevel, core->m_strServerID, core->m_strServerName);
+            CallStaticRow(m_facts.mediator, kGameLoginRoleAndServer, core->RoleName(), core->RoleID(),
+                       core->RoleLevel(), core->ServerID(), core->ServerName());
             break;
         case GameLoginFinishCall::RoleNameAndId:
-            CallStaticRow(m_facts.mediator, kGameLoginRoleNameAndId, core->m_strRoleName, core->m_strRoleID);
+            CallStaticRow(m_facts.mediator, kGameLoginRoleNameAndId, core->RoleName(), core->RoleID());
             break;
         case GameLoginFinishCall::Passport:
-            CallStaticRow(m_facts.mediator, kGameLoginPassport, core->m_strPassport);
+            CallStaticRow(m_facts.mediator, kGameLoginPassport, core->Passport());
             break;
         case GameLoginFinishCall::LoginWord:
             CallStaticRow(m_facts.mediator, kGameLoginWord, m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
@@ -215,7 +215,7 @@ JavaStaticMethod CQRVProxyChannelDelegate::PayMethod()
 void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, const std::string& serial)
 {
     QRVProxyCore* core = Core();
-    if (serial.empty() || PaysOffline() || !core->m_paymentJournal.Available(*core))
+    if (serial.empty() || PaysOffline() || !core->PaymentJournal().Available(*core))
         return;
     PendingPayment record;
     // The serial as the log shows it: a key it may start with stays out.
@@ -225,7 +225,7 @@ void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, con
     record.quantity = payment.quantity;
     record.priceRmb = PaymentPriceText(payment.priceRmb);
     record.priceYuanbao = PaymentPriceText(payment.priceYuanbao);
-    core->m_paymentJournal.Open(*core, std::move(record));
+    core->PaymentJournal().Open(*core, std::move(record));
 }
 
 std::string CQRVProxyChannelDelegate::OrderTagText() const
@@ -344,12 +344,12 @@ const std::string& CQRVProxyChannelDelegate::Text(ChannelValue value, const char
         case ChannelValue::ProductId: return payment != nullptr ? payment->productId : kNone;
         case ChannelValue::ProductName: return payment != nullptr ? payment->productName : kNone;
         case ChannelValue::OrderSerial: return serial != nullptr ? *serial : kNone;
-        case ChannelValue::ServerID: return Core()->m_strServerID;
-        case ChannelValue::ServerName: return Core()->m_strServerName;
-        case ChannelValue::RoleID: return Core()->m_strRoleID;
-        case ChannelValue::RoleName: return Core()->m_strRoleName;
-        case ChannelValue::RoleLevel: return Core()->m_strRoleLevel;
-        case ChannelValue::Passport: return Core()->m_strPassport;
+        case ChannelValue::ServerID: return Core()->ServerID();
+        case ChannelValue::ServerName: return Core()->ServerName();
+        case ChannelValue::RoleID: return Core()->RoleID();
+        case ChannelValue::RoleName: return Core()->RoleName();
+        case ChannelValue::RoleLevel: return Core()->RoleLevel();
+        case ChannelValue::Passport: return Core()->Passport();
         case ChannelValue::LoginWord: return m_pPlugin != nullptr ? m_pPlugin->m_strWord : kNone;
         case ChannelValue::NotifyUrl: return m_pPlugin != nullptr ? m_pPlugin->m_strNotifyUrl : kNone;
         default: return kNone;

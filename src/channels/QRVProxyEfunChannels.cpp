@@ -93,14 +93,14 @@ void CQRVProxyEfunFamilyDelegate::InitTransactionObserver()
 void CQRVProxyEfunFamilyDelegate::GetRoleInfo()
 {
     const QRVProxyCore* core = Core();
-    CallStaticRow(m_facts.mediator, kRoleInfo, core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
-                         core->m_strServerName);
+    CallStaticRow(m_facts.mediator, kRoleInfo, core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
+                         core->ServerName());
 }
 
 void CQRVProxyEfunFamilyDelegate::Invitation()
 {
     const QRVProxyCore* core = Core();
-    CallStaticRow(m_facts.mediator, kInvitation, core->m_strServerID, core->m_strRoleID, core->m_strRoleName);
+    CallStaticRow(m_facts.mediator, kInvitation, core->ServerID(), core->RoleID(), core->RoleName());
 }
 
 void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
@@ -110,7 +110,7 @@ void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
     AndroidLog(level);
     AndroidLog(m_strTrackLevel);
     if (level == m_strTrackLevel)
-        CallStaticRow(m_facts.mediator, kTrackRookie, Core()->m_strRoleID, level);
+        CallStaticRow(m_facts.mediator, kTrackRookie, Core()->RoleID(), level);
 }
 
 bool CQRVProxyEfunFamilyDelegate::RequestOrder(const ChannelPayment& /*payment*/, std::string& serial)

@@ -73,14 +73,8 @@ bool QRVProxyCore::Init(const std::string& serverAddr, const std::string& pushAd
     m_eOrientation = orientation;
     SetPluginList(pluginList);
 
-    m_pfnGetStringSync = getStringSync;
-    m_pfnGetStringAsync = getStringAsync;
-    m_pfnShowWaiting = showWaiting;
-    m_pfnShowNotification = showNotification;
-    m_pfnShowErrorBox = showErrorBox;
-    m_pfnWriteValue = writeValue;
-    m_pfnReadValue = readValue;
-    m_pfnHandleGameLogin = handleGameLogin;
+    m_native = {getStringSync, getStringAsync, showWaiting, showNotification,
+                showErrorBox,  writeValue,     readValue,   handleGameLogin};
 
     Log("QRVProxyCore::Init channel = ", channel);
     return true;
@@ -101,20 +95,14 @@ bool QRVProxyCore::InitLua(const std::string& serverAddr, const std::string& pus
     ReleaseLuaHandler(unusedFunc);
     if (m_pBridge == nullptr)
         m_pBridge = OwnBridge();
-    m_nfnOnProxyToGameEventFunc = onProxyToGameEventFunc;
     m_pBridge->m_nfnOnProxyToGameEvent = onProxyToGameEventFunc;
     m_eOrientation = static_cast<DeviceOrientation>(orientation);
     SetPluginList(pluginList);
 
-    m_nfnGetStringSyncFunc = getStringSyncFunc;
-    m_nfnGetStringAsyncFunc = getStringAsyncFunc;
-    m_nfnWaitingViewFunc = waitingViewFunc;
-    m_nfnShowNotificationFunc = showNotificationFunc;
-    m_nfnShowErrorBoxFunc = showErrorBoxFunc;
-    m_nfnWriteValueFunc = writeValueFunc;
-    m_nfnReadValueFunc = readValueFunc;
+    m_lua = {getStringSyncFunc, getStringAsyncFunc, waitingViewFunc, showNotificationFunc,
+             showErrorBoxFunc,  writeValueFunc,     readValueFunc,   onProxyToGameEventFunc};
 
-    Log("m_nfnGetStringSyncFunc = ", QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
+    Log("m_nfnGetStringSyncFunc = ", QRVProxyStringUtil::IntToStr(m_lua.getStringSync));
     return true;
 }
 
@@ -179,15 +167,15 @@ void QRVProxyCore::ReleaseLuaHandler(int& handler)
 
 void QRVProxyCore::ReleaseEventHandlers()
 {
-    for (int* handler : {&m_nfnOnProxyToGameEventFunc, &m_nfnGetStringSyncFunc, &m_nfnGetStringAsyncFunc,
-                         &m_nfnWaitingViewFunc, &m_nfnShowNotificationFunc, &m_nfnShowErrorBoxFunc})
+    for (int* handler : {&m_lua.onProxyToGameEvent, &m_lua.getStringSync, &m_lua.getStringAsync, &m_lua.waitingView,
+                         &m_lua.showNotification, &m_lua.showErrorBox})
         ReleaseLuaHandler(*handler);
 }
 
 // Reset keeps these.
 void QRVProxyCore::ReleaseValueHandlers()
 {
-    for (int* handler : {&m_nfnWriteValueFunc, &m_nfnReadValueFunc}) ReleaseLuaHandler(*handler);
+    for (int* handler : {&m_lua.writeValue, &m_lua.readValue}) ReleaseLuaHandler(*handler);
 }
 
 QRVProxyGameProxyBridge* QRVProxyCore::OwnBridge()
@@ -256,20 +244,20 @@ std::string QRVProxyCore::GetDeviceToken()
 
 bool QRVProxyCore::GetStringAsync(const std::string& connName, const std::string& url)
 {
-    if (m_pfnGetStringAsync != nullptr)
-        return m_pfnGetStringAsync(connName, url);
-    if (m_nfnGetStringAsyncFunc != 0)
-        QRVProxyLuaUtil::ExecuteFuncString2(m_pLuaState, m_nfnGetStringAsyncFunc, connName, url);
+    if (m_native.getStringAsync != nullptr)
+        return m_native.getStringAsync(connName, url);
+    if (m_lua.getStringAsync != 0)
+        QRVProxyLuaUtil::ExecuteFuncString2(m_pLuaState, m_lua.getStringAsync, connName, url);
     return false;
 }
 
 bool QRVProxyCore::GetStringSync(const std::string& connName, const std::string& url, std::string& response)
 {
-    if (m_pfnGetStringSync != nullptr)
-        return m_pfnGetStringSync(connName, url, response);
-    if (m_nfnGetStringSyncFunc != 0) {
-        Log("m_nfnGetStringSyncFunc2 = ", QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
-        response = QRVProxyLuaUtil::ExecuteFuncString2WithStringRet(m_pLuaState, m_nfnGetStringSyncFunc, connName, url);
+    if (m_native.getStringSync != nullptr)
+        return m_native.getStringSync(connName, url, response);
+    if (m_lua.getStringSync != 0) {
+        Log("m_nfnGetStringSyncFunc2 = ", QRVProxyStringUtil::IntToStr(m_lua.getStringSync));
+        response = QRVProxyLuaUtil::ExecuteFuncString2WithStringRet(m_pLuaState, m_lua.getStringSync, connName, url);
     }
     return true;
 }
@@ -278,61 +266,61 @@ bool QRVProxyCore::GetStringSyncUsePost(const std::string& connName, const std::
                                         const std::string& body, std::string& response)
 {
     // The native transfer has no body parameter; the host posts by its own means.
-    if (m_pfnGetStringSync != nullptr)
-        return m_pfnGetStringSync(connName, url, response);
-    if (m_nfnGetStringSyncFunc != 0) {
-        Log("m_nfnGetStringSyncFunc2 = ", QRVProxyStringUtil::IntToStr(m_nfnGetStringSyncFunc));
-        response = QRVProxyLuaUtil::ExecuteFuncString3WithStringRet(m_pLuaState, m_nfnGetStringSyncFunc, connName,
-                                                                    url, body);
+    if (m_native.getStringSync != nullptr)
+        return m_native.getStringSync(connName, url, response);
+    if (m_lua.getStringSync != 0) {
+        Log("m_nfnGetStringSyncFunc2 = ", QRVProxyStringUtil::IntToStr(m_lua.getStringSync));
+        response =
+            QRVProxyLuaUtil::ExecuteFuncString3WithStringRet(m_pLuaState, m_lua.getStringSync, connName, url, body);
     }
     return true;
 }
 
 void QRVProxyCore::ShowWaiting(bool show)
 {
-    if (m_pfnShowWaiting != nullptr)
-        m_pfnShowWaiting(show);
-    if (m_nfnWaitingViewFunc != 0)
-        QRVProxyLuaUtil::ExecuteFuncBool(m_pLuaState, m_nfnWaitingViewFunc, show);
+    if (m_native.showWaiting != nullptr)
+        m_native.showWaiting(show);
+    if (m_lua.waitingView != 0)
+        QRVProxyLuaUtil::ExecuteFuncBool(m_pLuaState, m_lua.waitingView, show);
 }
 
 void QRVProxyCore::ShowNotification(const std::string& text)
 {
-    if (m_pfnShowNotification != nullptr)
-        m_pfnShowNotification(text);
-    if (m_nfnShowNotificationFunc != 0)
-        QRVProxyLuaUtil::ExecuteFuncString1(m_pLuaState, m_nfnShowNotificationFunc, text);
+    if (m_native.showNotification != nullptr)
+        m_native.showNotification(text);
+    if (m_lua.showNotification != 0)
+        QRVProxyLuaUtil::ExecuteFuncString1(m_pLuaState, m_lua.showNotification, text);
 }
 
 void QRVProxyCore::ShowErrorBox(const std::string& text)
 {
-    if (m_pfnShowErrorBox != nullptr)
-        m_pfnShowErrorBox(text);
-    if (m_nfnShowErrorBoxFunc != 0)
-        QRVProxyLuaUtil::ExecuteFuncString1(m_pLuaState, m_nfnShowErrorBoxFunc, text);
+    if (m_native.showErrorBox != nullptr)
+        m_native.showErrorBox(text);
+    if (m_lua.showErrorBox != 0)
+        QRVProxyLuaUtil::ExecuteFuncString1(m_pLuaState, m_lua.showErrorBox, text);
 }
 
 void QRVProxyCore::WriteValue(const std::string& key, const std::string& value)
 {
-    if (m_pfnWriteValue != nullptr)
-        m_pfnWriteValue(key, value);
-    if (m_nfnWriteValueFunc != 0)
-        QRVProxyLuaUtil::ExecuteFuncString2(m_pLuaState, m_nfnWriteValueFunc, key, value);
+    if (m_native.writeValue != nullptr)
+        m_native.writeValue(key, value);
+    if (m_lua.writeValue != 0)
+        QRVProxyLuaUtil::ExecuteFuncString2(m_pLuaState, m_lua.writeValue, key, value);
 }
 
 std::string QRVProxyCore::ReadValue(const std::string& key)
 {
-    if (m_pfnReadValue != nullptr)
-        return m_pfnReadValue(key);
-    if (m_nfnReadValueFunc != 0)
-        return QRVProxyLuaUtil::ExecuteFuncString1WhithStringRet(m_pLuaState, m_nfnReadValueFunc, key);
+    if (m_native.readValue != nullptr)
+        return m_native.readValue(key);
+    if (m_lua.readValue != 0)
+        return QRVProxyLuaUtil::ExecuteFuncString1WhithStringRet(m_pLuaState, m_lua.readValue, key);
     return std::string();
 }
 
 void QRVProxyCore::HandleGameLogin(const std::string& text)
 {
-    if (m_pfnHandleGameLogin != nullptr)
-        m_pfnHandleGameLogin(text);
+    if (m_native.handleGameLogin != nullptr)
+        m_native.handleGameLogin(text);
 }
 
 }  // namespace QRVProxy

@@ -76,16 +76,107 @@ public:
     // The line prefix + text, composed without a new string.
     void Log(std::string_view prefix, const std::string& text) { AndroidLog(prefix, text); }
 
+    // The values other threads may ask for (SharedValue): setting one shares it.
+    enum class Shared { ServerID, ServerName, RoleID, RoleName, RoleLevel, RoleBalance, RoleVIP, RoleParty, TotalPay };
+    void SetShared(Shared value, std::string text);
+    const std::string& Value(Shared value) const { return this->*SharedMember(value); }
+
     // The server and role values for threads that may not read the core: a
     // copy as of the end of the last outermost library call, "" without a core.
     // Whatever writes one of them outside the core's own code says so.
     static void SharedValuesChanged();
     static void ShareValues();
-    static std::string SharedValue(std::string QRVProxyCore::*member);
+    static std::string SharedValue(Shared value);
 
     // The host's Lua state outlives every core: a core made after
     // DestroyProxy starts with it.
     static lua_State* ms_pHostLuaState;
+
+    // What InitProxy was given.
+    const std::string& ServerAddr() const { return m_strServerAddr; }
+    const std::string& PushAddr() const { return m_strPushAddr; }
+    const std::string& AppName() const { return m_strAppName; }
+    const std::string& ServicePath() const { return m_strServicePath; }
+    const std::string& Device() const { return m_strDevice; }
+    const std::string& Mac() const { return m_strMac; }
+    const std::string& Model() const { return m_strModel; }
+    const std::string& Version() const { return m_strVersion; }
+    const std::string& Channel() const { return m_strChannel; }
+    DeviceOrientation Orientation() const { return m_eOrientation; }
+    const std::vector<std::string>& Plugins() const { return m_vecPlugins; }
+    unsigned PluginListRevision() const { return m_nPluginListRevision; }
+    QRVProxyGameProxyBridge* Bridge() const { return m_pBridge; }
+    // The game's own bridge is gone: the core must not reach it again.
+    void ForgetBridge() { m_pBridge = nullptr; }
+    // With a native waiting view the login fetch runs asynchronously.
+    bool HasNativeWaitingView() const { return m_native.showWaiting != nullptr; }
+    lua_State* LuaState() const { return m_pLuaState; }
+    void SetLuaState(lua_State* state) { m_pLuaState = state; }
+
+    const std::string& ServerID() const { return m_strServerID; }
+    const std::string& ServerName() const { return m_strServerName; }
+    const std::string& RoleID() const { return m_strRoleID; }
+    const std::string& RoleName() const { return m_strRoleName; }
+    const std::string& RoleLevel() const { return m_strRoleLevel; }
+    const std::string& RoleBalance() const { return m_strRoleBalance; }
+    const std::string& RoleVIP() const { return m_strRoleVIP; }
+    const std::string& RoleParty() const { return m_strRoleParty; }
+    const std::string& TotalPay() const { return m_strTotalPay; }
+
+    const std::string& OprID() const { return m_strOprID; }
+    void SetOprID(std::string id) { m_strOprID = std::move(id); }
+    const std::string& Passport() const { return m_strPassport; }
+    void SetPassport(std::string passport) { m_strPassport = std::move(passport); }
+    bool UsesInner() const { return m_bUseInner; }
+    void SetUseInner(bool useInner) { m_bUseInner = useInner; }
+    bool InReviewState() const { return m_bInReviewState; }
+    void SetInReviewState(bool inReview) { m_bInReviewState = inReview; }
+    // The store's transaction the host handed over, or null; not owned.
+    const QRVProxyStoreTransaction* StoreTransaction() const { return m_pTransaction; }
+    void SetStoreTransaction(const QRVProxyStoreTransaction* transaction) { m_pTransaction = transaction; }
+
+    // The lines plugin initialisation writes for each listed id, made once
+    // per list: "strPlugin = <id>" and "plugin <id>". The game calls it once
+    // per listed id, so a line repeated on every call would grow as the
+    // square of the list: the walk's line is written on the first walk, the
+    // check's until the check finds the plugin initialised.
+    struct ListedIdLines {
+        std::string walk;
+        std::string check;
+        bool walkWritten = false;
+        bool initedWritten = false;
+    };
+    ListedIdLines& PluginLines(size_t index) { return m_vecPluginLines[index]; }
+    QRVProxyPaymentJournal& PaymentJournal() { return m_paymentJournal; }
+
+    // The handlers the host registered: its native functions, and the Lua
+    // registry ids of its Lua functions (null and 0: none; the core's own
+    // are value-initialised).
+    struct NativeHandlers {
+        GetStringSyncFunc getStringSync;
+        GetStringAsyncFunc getStringAsync;
+        ShowWaitingFunc showWaiting;
+        ShowTextFunc showNotification;
+        ShowTextFunc showErrorBox;
+        WriteValueFunc writeValue;
+        ReadValueFunc readValue;
+        ShowTextFunc handleGameLogin;
+    };
+    struct LuaHandlers {
+        int getStringSync;
+        int getStringAsync;
+        int waitingView;
+        int showNotification;
+        int showErrorBox;
+        int writeValue;
+        int readValue;
+        int onProxyToGameEvent;  // the one handed to the bridge
+    };
+    NativeHandlers m_native{};
+    LuaHandlers m_lua{};
+
+private:
+    static std::string QRVProxyCore::*SharedMember(Shared value);
 
     std::string m_strServicePath;
     std::string m_strOprID;
@@ -98,17 +189,6 @@ public:
     std::string m_strServerName;
     std::vector<std::string> m_vecPlugins;
     unsigned m_nPluginListRevision = 0;  // changes with every SetPluginList, in any core
-    // The lines plugin initialisation writes for each listed id, made once
-    // per list: "strPlugin = <id>" and "plugin <id>". The game calls it once
-    // per listed id, so a line repeated on every call would grow as the
-    // square of the list: the walk's line is written on the first walk, the
-    // check's until the check finds the plugin initialised.
-    struct ListedIdLines {
-        std::string walk;
-        std::string check;
-        bool walkWritten = false;
-        bool initedWritten = false;
-    };
     std::vector<ListedIdLines> m_vecPluginLines;
     QRVProxyGameProxyBridge* m_pBridge = nullptr;  // deleted here only when the core made it
     std::string m_strServerAddr;
@@ -124,32 +204,13 @@ public:
     std::string m_strTotalPay;
     std::string m_strPassport;
 
-    GetStringAsyncFunc m_pfnGetStringAsync = nullptr;
-    GetStringSyncFunc m_pfnGetStringSync = nullptr;
-    ShowWaitingFunc m_pfnShowWaiting = nullptr;
-    ShowTextFunc m_pfnShowNotification = nullptr;
-    ShowTextFunc m_pfnShowErrorBox = nullptr;
-    ReadValueFunc m_pfnReadValue = nullptr;
-    WriteValueFunc m_pfnWriteValue = nullptr;
-    ShowTextFunc m_pfnHandleGameLogin = nullptr;
-
-    int m_nfnGetStringSyncFunc = 0;
-    int m_nfnGetStringAsyncFunc = 0;
-    int m_nfnWaitingViewFunc = 0;
-    int m_nfnShowNotificationFunc = 0;
-    int m_nfnShowErrorBoxFunc = 0;
-    int m_nfnWriteValueFunc = 0;
-    int m_nfnReadValueFunc = 0;
-    int m_nfnOnProxyToGameEventFunc = 0;  // the one handed to the bridge
-
     lua_State* m_pLuaState = nullptr;
-    const QRVProxyStoreTransaction* m_pTransaction = nullptr;  // not owned
+    const QRVProxyStoreTransaction* m_pTransaction = nullptr;
     bool m_bUseInner = false;
     bool m_bInReviewState = false;
     std::string m_strDeviceToken;
     QRVProxyPaymentJournal m_paymentJournal;
 
-private:
     // Lets go of handlers' registry references; the ids become 0.
     void ReleaseLuaHandler(int& handler);
     void ReleaseEventHandlers();

@@ -12,16 +12,7 @@ namespace QRVProxy {
 
 namespace {
 
-using Member = std::string QRVProxyCore::*;
-
-// clang-format off
-const Member kSharedMembers[] = {
-    &QRVProxyCore::m_strServerID,  &QRVProxyCore::m_strServerName, &QRVProxyCore::m_strRoleID,
-    &QRVProxyCore::m_strRoleName,  &QRVProxyCore::m_strRoleLevel,  &QRVProxyCore::m_strRoleBalance,
-    &QRVProxyCore::m_strRoleVIP,   &QRVProxyCore::m_strRoleParty,  &QRVProxyCore::m_strTotalPay,
-};
-// clang-format on
-constexpr size_t kSharedCount = sizeof(kSharedMembers) / sizeof(kSharedMembers[0]);
+constexpr size_t kSharedCount = static_cast<size_t>(QRVProxyCore::Shared::TotalPay) + 1;
 
 std::mutex s_sharedMutex;
 std::string s_shared[kSharedCount];
@@ -40,19 +31,34 @@ void QRVProxyCore::ShareValues()
     for (size_t i = 0; i < kSharedCount; ++i) {
         if (core == nullptr)
             s_shared[i].clear();
-        else if (s_shared[i] != core->*kSharedMembers[i])
-            s_shared[i] = core->*kSharedMembers[i];
+        else if (s_shared[i] != core->Value(static_cast<Shared>(i)))
+            s_shared[i] = core->Value(static_cast<Shared>(i));
     }
 }
 
-std::string QRVProxyCore::SharedValue(std::string QRVProxyCore::*member)
+std::string QRVProxyCore::*QRVProxyCore::SharedMember(Shared value)
+{
+    // In the order of Shared.
+    // clang-format off
+    static std::string QRVProxyCore::*const kMembers[kSharedCount] = {
+        &QRVProxyCore::m_strServerID,  &QRVProxyCore::m_strServerName, &QRVProxyCore::m_strRoleID,
+        &QRVProxyCore::m_strRoleName,  &QRVProxyCore::m_strRoleLevel,  &QRVProxyCore::m_strRoleBalance,
+        &QRVProxyCore::m_strRoleVIP,   &QRVProxyCore::m_strRoleParty,  &QRVProxyCore::m_strTotalPay,
+    };
+    // clang-format on
+    return kMembers[static_cast<size_t>(value)];
+}
+
+void QRVProxyCore::SetShared(Shared value, std::string text)
+{
+    this->*SharedMember(value) = std::move(text);
+    SharedValuesChanged();
+}
+
+std::string QRVProxyCore::SharedValue(Shared value)
 {
     std::lock_guard<std::mutex> lock(s_sharedMutex);
-    for (size_t i = 0; i < kSharedCount; ++i) {
-        if (kSharedMembers[i] == member)
-            return s_shared[i];
-    }
-    return std::string();
+    return s_shared[static_cast<size_t>(value)];
 }
 
 }  // namespace QRVProxy

@@ -84,7 +84,7 @@ void QRVProxyGameProxyBridge::OnProxyToGameEvent(const std::string& event, const
         return;
     if (event == kEventLoginFinish && (data == kChannelZolIos || data == kChannelZolAndroid))
         QRVProxyUtil::QueryUserOpenId();
-    QRVProxyLuaUtil::ExecuteFuncString2(Core()->m_pLuaState, m_nfnOnProxyToGameEvent, event, data);
+    QRVProxyLuaUtil::ExecuteFuncString2(Core()->LuaState(), m_nfnOnProxyToGameEvent, event, data);
 }
 
 void QRVProxyGameProxyBridge::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
@@ -109,7 +109,7 @@ void QRVProxyGameProxyBridge::_OnLoginEvent(const QRVProxyParams& params)
         loginType = params.GetParam("login_type");
         m_strLoginType = loginType;
     }
-    Core()->m_strServerID = serverId;
+    Core()->SetShared(QRVProxyCore::Shared::ServerID, serverId);
     if (loginType == kLoginTypeFacebook) {
         QRVProxyParams* funmobiParams = QRVProxyUtil::NewQRVProxyParams();
         funmobiParams->AddParam("funmobi_serverID", serverId);
@@ -185,9 +185,9 @@ void QRVProxyGameProxyBridge::_OnRestart(const QRVProxyParams&)
 void QRVProxyGameProxyBridge::_OnEnterGame(const QRVProxyParams& params)
 {
     QRVProxyCore* core = Core();
-    core->m_strServerID = params.GetParam(kParamServerId);
-    core->m_strRoleID = params.GetParam(kParamRoleId);
-    core->m_strRoleName = params.GetParam(kParamRoleName);
+    core->SetShared(QRVProxyCore::Shared::ServerID, params.GetParam(kParamServerId));
+    core->SetShared(QRVProxyCore::Shared::RoleID, params.GetParam(kParamRoleId));
+    core->SetShared(QRVProxyCore::Shared::RoleName, params.GetParam(kParamRoleName));
 }
 
 void QRVProxyGameProxyBridge::_OnLogout(const QRVProxyParams&)

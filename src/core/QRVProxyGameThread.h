@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace QRVProxy {
@@ -29,6 +30,10 @@ extern std::atomic<bool> s_hasPending;
 extern void (*s_deferred)();
 extern bool s_shareOnExit;
 }  // namespace GameThreadDetail
+
+// A facade function's body behind its entry guard (defined below).
+template <typename Body>
+auto Guarded(Body&& body, const char* function = __builtin_FUNCTION()) -> decltype(body());
 
 class QRVProxyGameThread {
 public:
@@ -75,18 +80,9 @@ public:
     // thread runs queued work on entry; on exit it carries out a deferred
     // destruction and shares the core's values with other threads. On a
     // thread that may not enter, it is refused and does nothing; a facade
-    // function then returns at once:
-    //     LibraryCall call;
-    //     if (!call)
-    //         return;
+    // function (see Guarded) then returns at once.
     class Call {
     public:
-        // A facade function's entry: a refusal writes one ERROR line per function.
-        explicit Call(const char* function = __builtin_FUNCTION()) : m_thread(t_state)
-        {
-            if (!Enter())
-                Refuse(function);
-        }
         // A native's entry: a refusal is silent, the caller posts the work.
         struct FromJava {};
         explicit Call(FromJava) : m_thread(t_state) { Enter(); }
@@ -108,6 +104,15 @@ public:
         explicit operator bool() const { return m_bEntered; }
 
     private:
+        // A facade function's entry: a refusal writes one ERROR line per function.
+        explicit Call(const char* function) : m_thread(t_state)
+        {
+            if (!Enter())
+                Refuse(function);
+        }
+        template <typename Body>
+        friend auto Guarded(Body&& body, const char* function) -> decltype(body());
+
         bool Enter()
         {
             if (m_thread.depth == 0 && !OnGameThread(m_thread))
@@ -167,6 +172,27 @@ private:
 };
 
 using LibraryCall = QRVProxyGameThread::Call;
+
+// The one way to write a facade function's body: it runs behind the entry
+// guard, and on a refused entry the function returns the empty value of its
+// type ("" for a C string) after the ERROR line that names it:
+//     std::string QRVProxyUtil::GetServerName()
+//     {
+//         return Guarded([&] { return Core()->ServerName(); });
+//     }
+template <typename Body>
+auto Guarded(Body&& body, const char* function) -> decltype(body())
+{
+    using Result = decltype(body());
+    LibraryCall call{function};
+    if (!call) {
+        if constexpr (std::is_same_v<Result, const char*>)
+            return "";
+        else
+            return Result();
+    }
+    return body();
+}
 
 }  // namespace QRVProxy
 

@@ -103,8 +103,8 @@ void QRVProxyPaymentJournal::Open(QRVProxyCore& core, PendingPayment payment)
 {
     if (payment.serial.empty() || !Available(core))
         return;
-    payment.serverId = core.m_strServerID;
-    payment.roleId = core.m_strRoleID;
+    payment.serverId = core.ServerID();
+    payment.roleId = core.RoleID();
     payment.time = Now();
     std::vector<PendingPayment> payments = Load(core);
     while (payments.size() >= kPaymentJournalMaxRecords) {
@@ -186,8 +186,8 @@ bool QRVProxyPaymentJournal::Acknowledge(QRVProxyCore& core, const std::string& 
 
 bool QRVProxyPaymentJournal::Available(QRVProxyCore& core)
 {
-    const bool reads = core.m_pfnReadValue != nullptr || core.m_nfnReadValueFunc != 0;
-    const bool writes = core.m_pfnWriteValue != nullptr || core.m_nfnWriteValueFunc != 0;
+    const bool reads = core.m_native.readValue != nullptr || core.m_lua.readValue != 0;
+    const bool writes = core.m_native.writeValue != nullptr || core.m_lua.writeValue != 0;
     if (reads && writes)
         return true;
     if (!m_bToldOff)
@@ -218,11 +218,10 @@ void QRVProxyPaymentJournal::Store(QRVProxyCore& core, const std::vector<Pending
 
 bool QRVProxyUtil::AcknowledgePendingPayment(const std::string& serial)
 {
-    LibraryCall call;
-    if (!call)
-        return false;
-    QRVProxyCore* core = Core();
-    return core->m_paymentJournal.Acknowledge(*core, serial);
+    return Guarded([&] {
+        QRVProxyCore* core = Core();
+        return core->PaymentJournal().Acknowledge(*core, serial);
+    });
 }
 
 }  // namespace QRVProxy

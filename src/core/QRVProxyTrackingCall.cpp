@@ -10,13 +10,14 @@ namespace QRVProxy {
 
 void QRVProxyUtil::CallTDTrackingPlugin(QRVProxyParams* params, const std::string& event)
 {
-    LibraryCall call;
-    if (!call || params == nullptr)
-        return;
-    auto* tracking =
-        As<CQRVProxyPluginAdTracking>(CQRVProxyPluginManager::Instance()->GetPlugin(kChannelIosAdtracking));
-    if (tracking != nullptr)
-        tracking->AdTrackingOperate(*params, event);
+    return Guarded([&] {
+        if (params == nullptr)
+            return;
+        auto* tracking =
+            As<CQRVProxyPluginAdTracking>(CQRVProxyPluginManager::Instance()->GetPlugin(kChannelIosAdtracking));
+        if (tracking != nullptr)
+            tracking->AdTrackingOperate(*params, event);
+    });
 }
 
 }  // namespace QRVProxy

@@ -44,13 +44,6 @@ void SetPluginDebugMode(Protocol* plugin, bool on)
         base->SetDebugMode(on);
 }
 
-// A value other threads read: they see it once this call returns.
-void SetShared(std::string QRVProxyCore::*member, const std::string& value)
-{
-    Core()->*member = value;
-    QRVProxyCore::SharedValuesChanged();
-}
-
 // A core and manager that DestroyProxy gave up while they were still in use
 // further up the stack, when the game initialised again before the outermost
 // call returned.
@@ -108,14 +101,13 @@ bool QRVProxyUtil::InitProxy(const std::string& serverAddr, const std::string& p
                              DeviceOrientation orientation)
 {
     QRVProxyGameThread::Adopt();
-    LibraryCall call;
-    if (!call)
-        return {};
-    StartAfreshIfDestroyed();
-    CQRVProxyPluginManager::InitPluginsType();
-    return Core()->Init(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
-                        pluginList, bridge, getStringSync, getStringAsync, showWaiting, showNotification,
-                        showErrorBox, writeValue, readValue, unusedCallback, handleGameLogin, orientation);
+    return Guarded([&] {
+        StartAfreshIfDestroyed();
+        CQRVProxyPluginManager::InitPluginsType();
+        return Core()->Init(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
+                            pluginList, bridge, getStringSync, getStringAsync, showWaiting, showNotification,
+                            showErrorBox, writeValue, readValue, unusedCallback, handleGameLogin, orientation);
+    });
 }
 
 bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string& pushAddr,
@@ -128,15 +120,14 @@ bool QRVProxyUtil::InitLuaProxy(const std::string& serverAddr, const std::string
                                 int writeValueFunc, int readValueFunc)
 {
     QRVProxyGameThread::Adopt();
-    LibraryCall call;
-    if (!call)
-        return {};
-    StartAfreshIfDestroyed();
-    CQRVProxyPluginManager::InitPluginsType();
-    return Core()->InitLua(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
-                           pluginList, orientation, getStringSyncFunc, getStringAsyncFunc, waitingViewFunc,
-                           showNotificationFunc, showErrorBoxFunc, unusedFunc, onProxyToGameEventFunc,
-                           writeValueFunc, readValueFunc);
+    return Guarded([&] {
+        StartAfreshIfDestroyed();
+        CQRVProxyPluginManager::InitPluginsType();
+        return Core()->InitLua(serverAddr, pushAddr, appName, unused, servicePath, device, mac, model, version, channel,
+                               pluginList, orientation, getStringSyncFunc, getStringAsyncFunc, waitingViewFunc,
+                               showNotificationFunc, showErrorBoxFunc, unusedFunc, onProxyToGameEventFunc,
+                               writeValueFunc, readValueFunc);
+    });
 }
 
 // Inside a game handler or a transfer function the objects are still in use
@@ -155,300 +146,210 @@ void QRVProxyUtil::DestroyProxy()
 // on another thread the entry is refused.
 void QRVProxyUtil::RunPendingCallbacks()
 {
-    LibraryCall call;
+    Guarded([] {});
 }
 
 void QRVProxyUtil::Reset()
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->Reset();
+    return Guarded([&] { Core()->Reset(); });
 }
 
 void QRVProxyUtil::SetLuaState(lua_State* L)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    QRVProxyCore::ms_pHostLuaState = L;
-    Core()->m_pLuaState = L;
+    return Guarded([&] {
+        QRVProxyCore::ms_pHostLuaState = L;
+        Core()->SetLuaState(L);
+    });
 }
 
 void QRVProxyUtil::OnGameToProxyEvent(const std::string& event, const QRVProxyParams& params)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    // Logging in and entering the game store the server and role.
-    QRVProxyCore::SharedValuesChanged();
-    if (QRVProxyGameProxyBridge* bridge = Core()->m_pBridge)
-        bridge->OnGameToProxyEvent(event, params);
-    else if (event == kEventPay)
-        AndroidLogError("pay refused: \"event_pay\" before InitProxy");
+    return Guarded([&] {
+        // Logging in and entering the game store the server and role.
+        QRVProxyCore::SharedValuesChanged();
+        if (QRVProxyGameProxyBridge* bridge = Core()->Bridge())
+            bridge->OnGameToProxyEvent(event, params);
+        else if (event == kEventPay)
+            AndroidLogError("pay refused: \"event_pay\" before InitProxy");
+    });
 }
 
 void QRVProxyUtil::OnGameToProxyEventLua(const std::string& event, QRVProxyParams* params)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    if (params != nullptr)
-        OnGameToProxyEvent(event, *params);
+    return Guarded([&] {
+        if (params != nullptr)
+            OnGameToProxyEvent(event, *params);
+    });
 }
 
 void QRVProxyUtil::OnProxyToGameEvent(const std::string& event, const std::string& data)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->OnProxyToGameEvent(event, data);
+    return Guarded([&] { Core()->OnProxyToGameEvent(event, data); });
 }
 
 void QRVProxyUtil::GameToProxyBeforeInit(const std::string& event, QRVProxyParams* /*params*/)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->Log("====>GameToProxyBeforeInit ", event);
+    return Guarded([&] { Core()->Log("====>GameToProxyBeforeInit ", event); });
 }
 
 const char* QRVProxyUtil::GetChannel()
 {
-    LibraryCall call;
-    if (!call)
-        return "";
-    s_sChannel = Core()->m_strChannel;
-    return s_sChannel.c_str();
+    return Guarded([&] {
+        s_sChannel = Core()->Channel();
+        return s_sChannel.c_str();
+    });
 }
 
 void QRVProxyUtil::SetServerID(const std::string& id)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strServerID, id);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::ServerID, id); });
 }
 void QRVProxyUtil::SetServerName(const std::string& name)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strServerName, name);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::ServerName, name); });
 }
 std::string QRVProxyUtil::GetServerName()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->m_strServerName;
+    return Guarded([&] { return Core()->ServerName(); });
 }
 void QRVProxyUtil::SetOprID(const std::string& id)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->m_strOprID = id;
+    return Guarded([&] { Core()->SetOprID(id); });
 }
 void QRVProxyUtil::SetRoleID(const std::string& id)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strRoleID, id);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::RoleID, id); });
 }
 void QRVProxyUtil::SetRoleName(const std::string& name)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strRoleName, name);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::RoleName, name); });
 }
 void QRVProxyUtil::SetRoleLevel(const std::string& level)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strRoleLevel, level);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::RoleLevel, level); });
 }
 void QRVProxyUtil::SetRoleBalance(const std::string& balance)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strRoleBalance, balance);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::RoleBalance, balance); });
 }
 void QRVProxyUtil::SetRoleParty(const std::string& party)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strRoleParty, party);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::RoleParty, party); });
 }
 void QRVProxyUtil::SetTotalPay(const std::string& totalPay)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetShared(&QRVProxyCore::m_strTotalPay, totalPay);
+    return Guarded([&] { Core()->SetShared(QRVProxyCore::Shared::TotalPay, totalPay); });
 }
 void QRVProxyUtil::SetPassport(const std::string& passport)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->m_strPassport = passport;
+    return Guarded([&] { Core()->SetPassport(passport); });
 }
 void QRVProxyUtil::SetQzoneID(const std::string& /*id*/) {}
 
 void QRVProxyUtil::SetRoleVIP(const std::string& vip)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->Log("set role vip ");
-    SetShared(&QRVProxyCore::m_strRoleVIP, vip);
+    return Guarded([&] {
+        Core()->Log("set role vip ");
+        Core()->SetShared(QRVProxyCore::Shared::RoleVIP, vip);
+    });
 }
 
 void QRVProxyUtil::SetNotifyUrl(const std::string& url)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    if (CQRVProxyPlugin* plugin = AccountPluginBase())
-        plugin->m_strNotifyUrl = url;
+    return Guarded([&] {
+        if (CQRVProxyPlugin* plugin = AccountPluginBase())
+            plugin->m_strNotifyUrl = url;
+    });
 }
 
 void QRVProxyUtil::SetAccessToken(const std::string& token)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->SetAccessToken(token);
+    return Guarded([&] { Core()->SetAccessToken(token); });
 }
 void QRVProxyUtil::SetRefreshToken(const std::string& token)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->SetRefreshToken(token);
+    return Guarded([&] { Core()->SetRefreshToken(token); });
 }
 void QRVProxyUtil::SetDeviceToken(const std::string& token)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->SetDeviceToken(token);
+    return Guarded([&] { Core()->SetDeviceToken(token); });
 }
 std::string QRVProxyUtil::GetDeviceToken()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->GetDeviceToken();
+    return Guarded([&] { return Core()->GetDeviceToken(); });
 }
 bool QRVProxyUtil::IsAccountPluginLogin()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->IsAccountPluginLogin();
+    return Guarded([&] { return Core()->IsAccountPluginLogin(); });
 }
 bool QRVProxyUtil::IsAccountPluginTry()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->IsAccountPluginTry();
+    return Guarded([&] { return Core()->IsAccountPluginTry(); });
 }
 
 std::string QRVProxyUtil::GetPp()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    CQRVProxyPlugin* plugin = AccountPluginBase();
-    return plugin != nullptr ? plugin->m_strPort : std::string();
+    return Guarded([&] {
+        CQRVProxyPlugin* plugin = AccountPluginBase();
+        return plugin != nullptr ? plugin->m_strPort : std::string();
+    });
 }
 
 bool QRVProxyUtil::GetIsInReviewState()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->m_bInReviewState;
+    return Guarded([&] { return Core()->InReviewState(); });
 }
 void QRVProxyUtil::SetIsInReviewState(bool inReview)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->m_bInReviewState = inReview;
+    return Guarded([&] { Core()->SetInReviewState(inReview); });
 }
 bool QRVProxyUtil::GetUseInner()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->m_bUseInner;
+    return Guarded([&] { return Core()->UsesInner(); });
 }
 void QRVProxyUtil::SetUseInner(bool useInner)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    Core()->m_bUseInner = useInner;
+    return Guarded([&] { Core()->SetUseInner(useInner); });
 }
 void QRVProxyUtil::SetLogoutFromGame(bool fromGame)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    b_logoutFromGame = fromGame;
+    return Guarded([&] { b_logoutFromGame = fromGame; });
 }
 bool QRVProxyUtil::GetLogoutFromGame()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return b_logoutFromGame;
+    return Guarded([&] { return b_logoutFromGame; });
 }
 
 void QRVProxyUtil::SetDebugMode(bool on)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    SetJavaDiagnosticsDebugMode(on);
-    CQRVProxyPluginManager* manager = Manager();
-    const bool hasAccount = manager->m_pAccountPlugin != nullptr;
-    if (hasAccount)
-        SetPluginDebugMode(manager->m_pAccountPlugin, on);
-    if (hasAccount && manager->m_pADPlugin != nullptr)
-        SetPluginDebugMode(manager->m_pADPlugin, on);
-    if (hasAccount && manager->m_pIAPPlugin != nullptr)
-        SetPluginDebugMode(manager->m_pIAPPlugin, on);
-    if (hasAccount && manager->m_pBlogPlugin != nullptr)
-        SetPluginDebugMode(manager->m_pBlogPlugin, on);
-    if (manager->m_pQAPlugin != nullptr)
-        SetPluginDebugMode(manager->m_pQAPlugin, on);
+    return Guarded([&] {
+        SetJavaDiagnosticsDebugMode(on);
+        CQRVProxyPluginManager* manager = Manager();
+        const bool hasAccount = manager->m_pAccountPlugin != nullptr;
+        if (hasAccount)
+            SetPluginDebugMode(manager->m_pAccountPlugin, on);
+        if (hasAccount && manager->m_pADPlugin != nullptr)
+            SetPluginDebugMode(manager->m_pADPlugin, on);
+        if (hasAccount && manager->m_pIAPPlugin != nullptr)
+            SetPluginDebugMode(manager->m_pIAPPlugin, on);
+        if (hasAccount && manager->m_pBlogPlugin != nullptr)
+            SetPluginDebugMode(manager->m_pBlogPlugin, on);
+        if (manager->m_pQAPlugin != nullptr)
+            SetPluginDebugMode(manager->m_pQAPlugin, on);
+    });
 }
 
 std::string QRVProxyUtil::GetTransactionIdentifer()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    const QRVProxyStoreTransaction* transaction = Core()->m_pTransaction;
-    return transaction != nullptr ? transaction->strTransactionIdentifier : std::string();
+    return Guarded([&] {
+        const QRVProxyStoreTransaction* transaction = Core()->StoreTransaction();
+        return transaction != nullptr ? transaction->strTransactionIdentifier : std::string();
+    });
 }
 
 std::vector<std::string> QRVProxyUtil::GetPluginList()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return Core()->m_vecPlugins;
+    return Guarded([&] { return Core()->Plugins(); });
 }
 
 void QRVProxyUtil::ShowWaitingView() {}

@@ -29,14 +29,14 @@ void RaiseEvent(const char* log, const std::string& event, std::string data)
 // A new local Java string with the core value's text. Null only when the VM
 // is out of memory; that error is cleared so that Java sees no exception.
 // Other threads get the value as the game thread last shared it.
-jstring CoreValue(JNIEnv* env, std::string QRVProxyCore::*member)
+jstring CoreValue(JNIEnv* env, QRVProxyCore::Shared shared)
 {
     std::string value;
     QRVProxy::LibraryCall call{LibraryCall::FromJava()};
     if (call)
-        value = Core()->*member;
+        value = Core()->Value(shared);
     else
-        value = QRVProxyCore::SharedValue(member);
+        value = QRVProxyCore::SharedValue(shared);
     return QRVProxyJniHelper::string2jstring(env, value);
 }
 
@@ -76,7 +76,7 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeOnCashFinish(JNIE
     QRVProxyGameThread::Run(QRVProxy::kEventCashFinish.c_str(), [] {
         QRVProxyCore* core = Core();
         core->Log("nativeOnCashFinish");
-        core->m_paymentJournal.CloseNewest(*core);
+        core->PaymentJournal().CloseNewest(*core);
         core->OnProxyToGameEvent(QRVProxy::kEventCashFinish, "");
     });
 }
@@ -130,49 +130,23 @@ JNIEXPORT void JNICALL Java_base_proxy_QRVProxyJniMethod_nativeSetUseSDK(JNIEnv*
     QRVProxyGameThread::Run("nativeSetUseSDK", [useSDK] { QRVProxyUtil::s_nUseSDK = useSDK; });
 }
 
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetServerID(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strServerID);
-}
+// One native per shared core value, named after it.
+#define QRVPROXY_CORE_VALUE_NATIVE(Name)                                                             \
+    JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGet##Name(JNIEnv* env, jclass) \
+    {                                                                                                \
+        return CoreValue(env, QRVProxyCore::Shared::Name);                                           \
+    }
 
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetServerName(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strServerName);
-}
+QRVPROXY_CORE_VALUE_NATIVE(ServerID)
+QRVPROXY_CORE_VALUE_NATIVE(ServerName)
+QRVPROXY_CORE_VALUE_NATIVE(RoleID)
+QRVPROXY_CORE_VALUE_NATIVE(RoleName)
+QRVPROXY_CORE_VALUE_NATIVE(RoleLevel)
+QRVPROXY_CORE_VALUE_NATIVE(RoleBalance)
+QRVPROXY_CORE_VALUE_NATIVE(RoleVIP)
+QRVPROXY_CORE_VALUE_NATIVE(RoleParty)
+QRVPROXY_CORE_VALUE_NATIVE(TotalPay)
 
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleID(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strRoleID);
-}
-
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleName(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strRoleName);
-}
-
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleLevel(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strRoleLevel);
-}
-
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleBalance(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strRoleBalance);
-}
-
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleVIP(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strRoleVIP);
-}
-
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetRoleParty(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strRoleParty);
-}
-
-JNIEXPORT jstring JNICALL Java_base_proxy_QRVProxyJniMethod_nativeGetTotalPay(JNIEnv* env, jclass)
-{
-    return CoreValue(env, &QRVProxyCore::m_strTotalPay);
-}
+#undef QRVPROXY_CORE_VALUE_NATIVE
 
 }  // extern "C"

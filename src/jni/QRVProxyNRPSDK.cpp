@@ -57,8 +57,8 @@ std::string Text(const char* text)
 void RaiseEvent(const std::string& event)
 {
     QRVProxyCore* core = Core();
-    if (core->m_pBridge != nullptr)
-        core->m_pBridge->OnProxyToGameEvent(event, kPlatformData);
+    if (core->Bridge() != nullptr)
+        core->Bridge()->OnProxyToGameEvent(event, kPlatformData);
 }
 
 bool HasAccountPlugin()

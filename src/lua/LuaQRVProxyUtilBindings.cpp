@@ -24,7 +24,7 @@ QRVProxyParams* Params(lua_State* L, int index)
 
 const QRVProxyStoreTransaction* Transaction()
 {
-    return Core()->m_pTransaction;
+    return Core()->StoreTransaction();
 }
 
 int PushFlag(lua_State* L, bool flag)

@@ -44,7 +44,7 @@ void CQRVProxyFunmobiPlatformDelegate::Init(const QRVProxyParams& params)
     const std::string iabPublicKey = params.GetParam("funmobi_iab_public_key");
     const std::string trackId = params.GetParam("funmobi_track_id");
     const std::string trackKey = params.GetParam("funmobi_track_key");
-    const int isOrientation1 = static_cast<int>(Core()->m_eOrientation) == 1 ? 1 : 0;
+    const int isOrientation1 = static_cast<int>(Core()->Orientation()) == 1 ? 1 : 0;
     bool found = false;
     CallStaticJavaIfFound<void>(found, kMediator, "SendInitMessageToHandler", kInitSignature, loginUrl,
                                 loginAccount, loginPassword, loginChannel, skuGas, rcRequest, isGooglePlay,
@@ -102,7 +102,7 @@ void CQRVProxyFunmobiPlatformDelegate::PayForProduct(float priceRmb, float /*pri
 {
     const QRVProxyCore* core = Core();
     CallStaticJava<void>(kMediator, "SendPayForProductMessageToHandler", kPaySignature, productId, productName,
-                         core->m_strServerID, core->m_strRoleID, core->m_strRoleName, TruncateToInt(priceRmb),
+                         core->ServerID(), core->RoleID(), core->RoleName(), TruncateToInt(priceRmb),
                          std::string());
 }
 

@@ -101,8 +101,8 @@ void CQRVProxyHVMediator::OnGameLoginFinish() const
     CallStaticJava<void>(m_szClass, "OnGameLoginFinish",
                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                          "Ljava/lang/String;)V",
-                         core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
-                         core->m_strServerName);
+                         core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
+                         core->ServerName());
 }
 
 void CQRVProxyHVMediator::SetUseAppCheck(bool use) const

@@ -73,8 +73,8 @@ void CQRVProxyHVMediator::SendInit(const char* signature, const CQRVProxyHVInitS
     QRVProxyCore* core = Core();
     core->Log("zol java init");
     CallStaticJava<void>(m_szClass, method, signature, settings.m_strAppId, settings.m_strAppKey, settings.m_strChannel,
-                         texts..., core->m_eOrientation == kDeviceOrientationSecond ? 1 : 0, settings.m_nForceNetwork,
-                         core->m_bUseInner ? 1 : 0, core->m_bInReviewState ? 1 : 0, settings.m_nPlatformFlag,
+                         texts..., core->Orientation() == kDeviceOrientationSecond ? 1 : 0, settings.m_nForceNetwork,
+                         core->UsesInner() ? 1 : 0, core->InReviewState() ? 1 : 0, settings.m_nPlatformFlag,
                          settings.m_nSdkType, settings.m_nWapRecharge);
     core->Log("zol java init over");
 }

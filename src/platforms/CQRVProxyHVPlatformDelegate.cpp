@@ -91,7 +91,7 @@ void CQRVProxyHVPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
     CallStaticJava<void>(kMediator.m_szClass, "SendPayForProductMessageToHandler",
                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFLjava/lang/String;"
                          "Ljava/lang/String;)V",
-                         strOrderSerial, productId, name, quantity, priceRmb, core->m_strServerID, core->m_strPassport);
+                         strOrderSerial, productId, name, quantity, priceRmb, core->ServerID(), core->Passport());
 }
 
 void CQRVProxyHVPlatformDelegate::ShowPayView()

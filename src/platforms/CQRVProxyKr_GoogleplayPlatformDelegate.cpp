@@ -42,11 +42,11 @@ std::string SupportUrl()
 {
     const QRVProxyCore* core = Core();
     return UrlWriter(256)
-        .ServerAddress(core->m_strServerAddr)
+        .ServerAddress(core->ServerAddr())
         .Text("/")
-        .Encoded(core->m_strAppName)
+        .Encoded(core->AppName())
         .Text("/")
-        .Encoded(core->m_strServicePath)
+        .Encoded(core->ServicePath())
         .Text("/support.do")
         .Take();
 }
@@ -145,8 +145,8 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::InitTransactionObserver()
         return;
     AndroidLog("InitTransactionObserver start  2");
     const QRVProxyCore* core = Core();
-    CallStaticJava<void>(kMediator, "updateSDKGameInfo", kThreeTexts, core->m_strRoleID, core->m_strRoleName,
-                         core->m_strServerName);
+    CallStaticJava<void>(kMediator, "updateSDKGameInfo", kThreeTexts, core->RoleID(), core->RoleName(),
+                         core->ServerName());
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao,

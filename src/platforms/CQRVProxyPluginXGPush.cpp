@@ -15,14 +15,14 @@ const char* const kRegisterConnName = "XG_CONN_NAME";
 std::string RegisterUrl(const QRVProxyCore& core, const std::string& token)
 {
     return UrlWriter(256)
-        .ServerAddress(core.m_strPushAddr)
+        .ServerAddress(core.PushAddr())
         .Text("/rest/")
-        .Text(core.m_strAppName)
+        .Text(core.AppName())
         .Text("/")
-        .Text(core.m_strServicePath)
+        .Text(core.ServicePath())
         .Text("/register.do?")
         .Param("deviceToken=", token)
-        .Param("&mac=", core.m_strMac)
+        .Param("&mac=", core.Mac())
         .Take();
 }
 

@@ -23,7 +23,7 @@ void CQRVProxyXGPushPlatformDelegate::RegisterXGPush()
 {
     const QRVProxyCore* core = Core();
     CallStaticJava(kXGPushMediator, "RegisterXGPush", "(Ljava/lang/String;)V",
-                   core->m_strOprID + "_" + core->m_strPassport);
+                   core->OprID() + "_" + core->Passport());
 }
 
 IQRVProxyXGPushPlatformDelegate* __createXGPushPlugin(CQRVProxyPluginXGPush* plugin)

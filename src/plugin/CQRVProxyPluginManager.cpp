@@ -94,11 +94,11 @@ CQRVProxyPlugin* CQRVProxyPluginManager::GetPlugin(const std::string& id)
 const std::vector<CQRVProxyPlugin* const*>& CQRVProxyPluginManager::ListedPlugins()
 {
     const QRVProxyCore* core = Core();
-    const std::vector<std::string>& list = core->m_vecPlugins;
-    const bool newList = m_nListedRevision != core->m_nPluginListRevision || m_vecListed.size() != list.size();
+    const std::vector<std::string>& list = core->Plugins();
+    const bool newList = m_nListedRevision != core->PluginListRevision() || m_vecListed.size() != list.size();
     if (newList) {
         m_vecListed.assign(list.size(), nullptr);
-        m_nListedRevision = core->m_nPluginListRevision;
+        m_nListedRevision = core->PluginListRevision();
     }
     // A map element stays where it is while others are added.
     if (newList || m_nListedNewIds != m_nNewIds) {
@@ -125,7 +125,7 @@ IQRVProxyPluginProtocol* CQRVProxyPluginManager::PaymentPluginRoot()
 
 void CQRVProxyPluginManager::LoadPlugin()
 {
-    for (const auto& id : Core()->m_vecPlugins) {
+    for (const auto& id : Core()->Plugins()) {
         AndroidLog("strPlugin = ", id);
         CreatePlugin(id);
     }

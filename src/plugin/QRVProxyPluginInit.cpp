@@ -67,109 +67,98 @@ bool IsNamed(const std::string& pluginName, const std::string& name)
 
 void QRVProxyUtil::InitPlugins(const QRVProxyParams& params)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    QRVProxyCore* core = Core();
-    // Without the configuration no plugin can be made or found.
-    if (core->m_pBridge == nullptr) {
-        AndroidLogError("InitPlugins before InitProxy: \"" + params.GetParam("PluginName") + "\" not initialised");
-        return;
-    }
-    CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
-    std::string name = params.GetParam("PluginName");
-    // The list itself, not a copy: nothing here changes it.
-    const std::vector<std::string>& list = core->m_vecPlugins;
+    return Guarded([&] {
+        QRVProxyCore* core = Core();
+        // Without the configuration no plugin can be made or found.
+        if (core->Bridge() == nullptr) {
+            AndroidLogError("InitPlugins before InitProxy: \"" + params.GetParam("PluginName") + "\" not initialised");
+            return;
+        }
+        CQRVProxyPluginManager* manager = CQRVProxyPluginManager::Instance();
+        std::string name = params.GetParam("PluginName");
+        // The list itself, not a copy: nothing here changes it.
+        const std::vector<std::string>& list = core->Plugins();
 
-    bool finishSent = false;
-    if (!list.empty() && name == list.back() && manager->GetInited()) {
-        core->Log("==>sdk inited");
-        core->OnProxyToGameEvent(kEventInitFinish, kInitFinishData);
-        finishSent = true;
-    }
-    if (core->IsInited()) {
-        if (!finishSent)
+        bool finishSent = false;
+        if (!list.empty() && name == list.back() && manager->GetInited()) {
+            core->Log("==>sdk inited");
             core->OnProxyToGameEvent(kEventInitFinish, kInitFinishData);
-        return;
-    }
-
-    // Plugins made now would have no Java mediators and initialise no vendor
-    // SDK: everything waits for a call after the activity has registered.
-    if (!QRVProxyJniHelper::CanReachJava())
-        return;
-    core->Log("InitPlugins");
-    if (name == kChannelZolAppstore)
-        name = kChannelZolIos;
-
-    const bool nameIsText = name.find('\0') == std::string::npos;  // else it matches no plugin name
-    const std::vector<CQRVProxyPlugin* const*>& listed = manager->ListedPlugins();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string& id = list[i];
-        QRVProxyCore::ListedIdLines& lines = core->m_vecPluginLines[i];
-        if (!lines.walkWritten) {
-            core->Log(lines.walk);
-            lines.walkWritten = true;
+            finishSent = true;
         }
-        // An id first registered during this walk is not listed yet.
-        CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : manager->GetPlugin(id);
-        if (plugin == nullptr) {
-            plugin = As<CQRVProxyPlugin>(manager->CreatePlugin(id));
-            if (plugin == nullptr)
+        if (core->IsInited()) {
+            if (!finishSent)
+                core->OnProxyToGameEvent(kEventInitFinish, kInitFinishData);
+            return;
+        }
+
+        // Plugins made now would have no Java mediators and initialise no vendor
+        // SDK: everything waits for a call after the activity has registered.
+        if (!QRVProxyJniHelper::CanReachJava())
+            return;
+        core->Log("InitPlugins");
+        if (name == kChannelZolAppstore)
+            name = kChannelZolIos;
+
+        const bool nameIsText = name.find('\0') == std::string::npos;  // else it matches no plugin name
+        const std::vector<CQRVProxyPlugin* const*>& listed = manager->ListedPlugins();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string& id = list[i];
+            QRVProxyCore::ListedIdLines& lines = core->PluginLines(i);
+            if (!lines.walkWritten) {
+                core->Log(lines.walk);
+                lines.walkWritten = true;
+            }
+            // An id first registered during this walk is not listed yet.
+            CQRVProxyPlugin* plugin = listed[i] != nullptr ? *listed[i] : manager->GetPlugin(id);
+            if (plugin == nullptr) {
+                plugin = As<CQRVProxyPlugin>(manager->CreatePlugin(id));
+                if (plugin == nullptr)
+                    continue;
+            }
+            if (!nameIsText || !IsNamed(plugin->m_strPluginName, name))
                 continue;
+            core->Log("Init plugin", name);
+            const JavaCallChannel channel(name);
+            QRVProxyMissingKeys missing(params);
+            plugin->Init(params);
+            WarnOfMissingKeys(name, missing.Keys());
+            plugin->SetDeviceOrientation(core->Orientation());
         }
-        if (!nameIsText || !IsNamed(plugin->m_strPluginName, name))
-            continue;
-        core->Log("Init plugin", name);
-        const JavaCallChannel channel(name);
-        QRVProxyMissingKeys missing(params);
-        plugin->Init(params);
-        WarnOfMissingKeys(name, missing.Keys());
-        plugin->SetDeviceOrientation(core->m_eOrientation);
-    }
 
-    if (list.empty())
-        return;
-    core->Log("strParamPluginName = ", name);
-    core->Log("lastPluginName = ", list.back());
-    if (name == list.back()) {
-        manager->SetInited(true);
-        core->Log("create all plugins");
-        AdjustPlatformPlugin(manager, core);
-        core->m_paymentJournal.ReportPending(*core);
-    }
+        if (list.empty())
+            return;
+        core->Log("strParamPluginName = ", name);
+        core->Log("lastPluginName = ", list.back());
+        if (name == list.back()) {
+            manager->SetInited(true);
+            core->Log("create all plugins");
+            AdjustPlatformPlugin(manager, core);
+            core->PaymentJournal().ReportPending(*core);
+        }
+    });
 }
 
 void QRVProxyUtil::InitPluginsLua(QRVProxyParams* params)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    if (params != nullptr)
-        InitPlugins(*params);
+    return Guarded([&] {
+        if (params != nullptr)
+            InitPlugins(*params);
+    });
 }
 
 IQRVProxyPluginProtocol* QRVProxyUtil::CreatePlugin(const std::string& id)
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return CQRVProxyPluginManager::Instance()->CreatePlugin(id);
+    return Guarded([&] { return CQRVProxyPluginManager::Instance()->CreatePlugin(id); });
 }
 
 bool QRVProxyUtil::IsSelfUpdate()
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    return CQRVProxyPluginManager::Instance()->IsSelfUpdate();
+    return Guarded([&] { return CQRVProxyPluginManager::Instance()->IsSelfUpdate(); });
 }
 
 void QRVProxyUtil::FinishTransaction(const std::string& transactionId)
 {
-    LibraryCall call;
-    if (!call)
-        return;
-    CQRVProxyPluginManager::Instance()->FinishTransaction(transactionId);
+    return Guarded([&] { CQRVProxyPluginManager::Instance()->FinishTransaction(transactionId); });
 }
 
 }  // namespace QRVProxy

@@ -36,20 +36,20 @@ std::string CreateOrder(QRVProxyCore& core, const OrderProduct& product, float p
         return std::string();
     UrlWriter request(320 + 3 * ext.size());
     request.GameServer(core, "createOrder.do?")
-        .Param("pSID=", core.m_strServerID)
-        .Param("&roleid=", core.m_strRoleID)
-        .Param("&rolename=", core.m_strRoleName)
-        .Param("&passport=", core.m_strPassport)
-        .Param("&channel=", core.m_strChannel)
+        .Param("pSID=", core.ServerID())
+        .Param("&roleid=", core.RoleID())
+        .Param("&rolename=", core.RoleName())
+        .Param("&passport=", core.Passport())
+        .Param("&channel=", core.Channel())
         .Param("&cash=", TruncateToInt(product.priceRmb))
         .Param("&money=", TruncateToInt(priceYuanbao))
         .Param("&item=", product.productId);
     if (row != nullptr && row->sendsItemName)
         request.Param("&itemname=", product.productName);
     request.Param("&itemnum=", product.quantity)
-        .Param("&device=", core.m_strDevice)
-        .Param("&mac=", core.m_strMac)
-        .Param("&model=", core.m_strModel)
+        .Param("&device=", core.Device())
+        .Param("&mac=", core.Mac())
+        .Param("&model=", core.Model())
         .Param("&ext=", ext);
     const std::string url = request.Take();
 
@@ -85,100 +85,99 @@ std::string QRVProxyUtil::QueryProductOrder(float priceRmb, float priceYuanbao, 
                                             int quantity, const std::string& productName,
                                             const std::string& channelKey)
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    if (!HasPaymentPlugin())
-        return std::string();
-    // GetQueryProductOrder's steps, without asking for the payment plugin again.
-    QRVProxyCore* core = Core();
-    std::string serial;
-    const OrderRow* keyRow = FindOrderRow(channelKey);
-    if (const OrderRow* row = OrderingRow(keyRow)) {
-        const OrderProduct product{priceRmb, productId, quantity, productName};
-        const std::string ext = row->ext(product);
-        const std::string& channel = row->passesChannel ? row->key : kNoChannel;
-        core->Log("xmwan start query name : ", channel);
-        serial = CreateOrder(*core, product, priceYuanbao, ext, row->passesChannel ? row : FindOrderRow(kNoChannel));
-    }
-    core->Log("QueryProductOrder = ", OrderSerialForLog(keyRow, serial));
-    return serial;
+    return Guarded([&] {
+        if (!HasPaymentPlugin())
+            return std::string();
+        // GetQueryProductOrder's steps, without asking for the payment plugin again.
+        QRVProxyCore* core = Core();
+        std::string serial;
+        const OrderRow* keyRow = FindOrderRow(channelKey);
+        if (const OrderRow* row = OrderingRow(keyRow)) {
+            const OrderProduct product{priceRmb, productId, quantity, productName};
+            const std::string ext = row->ext(product);
+            const std::string& channel = row->passesChannel ? row->key : kNoChannel;
+            core->Log("xmwan start query name : ", channel);
+            serial =
+                CreateOrder(*core, product, priceYuanbao, ext, row->passesChannel ? row : FindOrderRow(kNoChannel));
+        }
+        core->Log("QueryProductOrder = ", OrderSerialForLog(keyRow, serial));
+        return serial;
+    });
 }
 
 std::string QRVProxyUtil::GetQueryProductOrder(float priceRmb, float priceYuanbao, const std::string& productId,
                                                int quantity, const std::string& productName,
                                                const std::string& channelKey)
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    const OrderRow* row = OrderingRow(FindOrderRow(channelKey));
-    if (row == nullptr)
-        return std::string();
-    const std::string ext = row->ext({priceRmb, productId, quantity, productName});
-    return QueryProductToolsOrder(priceRmb, priceYuanbao, productId, quantity, productName, ext,
-                                  row->passesChannel ? row->key : kNoChannel);
+    return Guarded([&] {
+        const OrderRow* row = OrderingRow(FindOrderRow(channelKey));
+        if (row == nullptr)
+            return std::string();
+        const std::string ext = row->ext({priceRmb, productId, quantity, productName});
+        return QueryProductToolsOrder(priceRmb, priceYuanbao, productId, quantity, productName, ext,
+                                      row->passesChannel ? row->key : kNoChannel);
+    });
 }
 
 std::string QRVProxyUtil::QueryProductToolsOrder(float priceRmb, float priceYuanbao, const std::string& productId,
                                                  int quantity, const std::string& productName,
                                                  const std::string& ext, const std::string& channel)
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    QRVProxyCore* core = Core();
-    core->Log("xmwan start query name : ", channel);
-    if (!HasPaymentPlugin())
-        return std::string();
-    return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext, FindOrderRow(channel));
+    return Guarded([&] {
+        QRVProxyCore* core = Core();
+        core->Log("xmwan start query name : ", channel);
+        if (!HasPaymentPlugin())
+            return std::string();
+        return CreateOrder(*core, {priceRmb, productId, quantity, productName}, priceYuanbao, ext,
+                           FindOrderRow(channel));
+    });
 }
 
 std::string QRVProxyUtil::QueryProductAppSotreOrder(int type, const std::string& country)
 {
-    LibraryCall call;
-    if (!call)
-        return {};
-    QRVProxyCore* core = Core();
-    static const QRVProxyStoreTransaction kNoTransaction;
-    const QRVProxyStoreTransaction& transaction = core->m_pTransaction ? *core->m_pTransaction : kNoTransaction;
+    return Guarded([&] {
+        QRVProxyCore* core = Core();
+        static const QRVProxyStoreTransaction kNoTransaction;
+        const QRVProxyStoreTransaction& transaction =
+            core->StoreTransaction() ? *core->StoreTransaction() : kNoTransaction;
 
-    const std::string url = UrlWriter(128).GameServer(*core, "imprestIOS.do").Take();
-    const std::string body = UrlWriter(512 + 3 * transaction.strEncodedReceipt.size())
-                                 .Param("pSID=", core->m_strServerID)
-                                 .Param("&roleid=", core->m_strRoleID)
-                                 .Param("&rolename=", core->m_strRoleName)
-                                 .Param("&passport=", core->m_strPassport)
-                                 .Param("&channel=", core->m_strChannel)
-                                 .Param("&type=", type)
-                                 .Param("&item=", transaction.strProductIdentifier)
-                                 .Param("&itemnum=", transaction.nQuantity)
-                                 .Param("&otherno=", transaction.strTransactionIdentifier)
-                                 .Param("&receipt=", transaction.strEncodedReceipt)
-                                 .Param("&device=", core->m_strDevice)
-                                 .Param("&mac=", core->m_strMac)
-                                 .Param("&model=", core->m_strModel)
-                                 .Param("&country=", country)
-                                 .Take();
+        const std::string url = UrlWriter(128).GameServer(*core, "imprestIOS.do").Take();
+        const std::string body = UrlWriter(512 + 3 * transaction.strEncodedReceipt.size())
+                                     .Param("pSID=", core->ServerID())
+                                     .Param("&roleid=", core->RoleID())
+                                     .Param("&rolename=", core->RoleName())
+                                     .Param("&passport=", core->Passport())
+                                     .Param("&channel=", core->Channel())
+                                     .Param("&type=", type)
+                                     .Param("&item=", transaction.strProductIdentifier)
+                                     .Param("&itemnum=", transaction.nQuantity)
+                                     .Param("&otherno=", transaction.strTransactionIdentifier)
+                                     .Param("&receipt=", transaction.strEncodedReceipt)
+                                     .Param("&device=", core->Device())
+                                     .Param("&mac=", core->Mac())
+                                     .Param("&model=", core->Model())
+                                     .Param("&country=", country)
+                                     .Take();
 
-    std::string reply;
-    core->GetStringSyncUsePost(kConnOrder, url, body, reply);
-    Json::Value root;
-    if (!ParseJsonObject(reply, root))
-        return std::string();
+        std::string reply;
+        core->GetStringSyncUsePost(kConnOrder, url, body, reply);
+        Json::Value root;
+        if (!ParseJsonObject(reply, root))
+            return std::string();
 
-    const std::string code = JsonString(root, "code");
-    if (code != "0") {
-        core->Log("ErrorCode:", code);
-        if (code == "8004")
-            FinishTransaction(transaction.strTransactionIdentifier);
-        return std::string();
-    }
-    const Json::Value& obj = root["obj"];
-    const std::string serial = obj.isString() ? obj.asString() : std::string();
-    const std::string otherNo = obj.isObject() ? JsonString(obj, "otherNo") : std::string();
-    FinishTransaction(otherNo);
-    return serial;
+        const std::string code = JsonString(root, "code");
+        if (code != "0") {
+            core->Log("ErrorCode:", code);
+            if (code == "8004")
+                FinishTransaction(transaction.strTransactionIdentifier);
+            return std::string();
+        }
+        const Json::Value& obj = root["obj"];
+        const std::string serial = obj.isString() ? obj.asString() : std::string();
+        const std::string otherNo = obj.isObject() ? JsonString(obj, "otherNo") : std::string();
+        FinishTransaction(otherNo);
+        return serial;
+    });
 }
 
 }  // namespace QRVProxy

@@ -81,11 +81,11 @@ UrlWriter& UrlWriter::ServerAddress(const std::string& address)
 
 UrlWriter& UrlWriter::GameServer(const QRVProxyCore& core, std::string_view endpoint)
 {
-    return ServerAddress(core.m_strServerAddr)
+    return ServerAddress(core.ServerAddr())
         .Text("/")
-        .Text(core.m_strAppName)
+        .Text(core.AppName())
         .Text("/")
-        .Text(core.m_strServicePath)
+        .Text(core.ServicePath())
         .Text("/")
         .Text(endpoint);
 }

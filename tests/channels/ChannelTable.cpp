@@ -45,7 +45,7 @@ std::vector<ChannelCall> CommonProbe(const std::string& probe)
 
 bool IsLogDeparture(const std::string& token)
 {
-    for (const char* known : {"init-name", "init-banner", "quiet-islogin", "pay-start", "quiet-empty-serial"})
+    for (const char* known : {"init-name", "init-banner", "islogin", "pay-start", "quiet-empty-serial"})
         if (token == known)
             return true;
     return false;

@@ -30,8 +30,7 @@ TEST_P(ChannelLogLines, WrittenByTheChannelsThatWriteThem)
         qrvtest::ClearLog();
         Send("event_login");
         const auto loginLog = qrvtest::LogTexts();
-        EXPECT_EQ(m.kind == 'A' && !m.Logs("quiet-islogin"),
-                  testing::Value(loginLog, Contains("IsLogin JNI_FALSE")));
+        EXPECT_EQ(m.Logs("islogin"), testing::Value(loginLog, Contains("IsLogin JNI_FALSE")));
     }
 
     qrvtest::ClearLog();

@@ -116,9 +116,9 @@ TEST_F(Bridge, EnterGameStoresServerAndRole)
     InitLua("a");
     QRVProxyUtil::SetRoleName("old");
     Send("event_enter_game", {{"server_id", "9"}, {"role_id", "r"}});
-    EXPECT_EQ(Core()->m_strServerID, "9");
-    EXPECT_EQ(Core()->m_strRoleID, "r");
-    EXPECT_EQ(Core()->m_strRoleName, "");
+    EXPECT_EQ(Core()->ServerID(), "9");
+    EXPECT_EQ(Core()->RoleID(), "r");
+    EXPECT_EQ(Core()->RoleName(), "");
 }
 
 TEST_F(Bridge, LoginAsksTheChannelFirstThenTheGameServer)
@@ -135,7 +135,7 @@ TEST_F(Bridge, LoginAsksTheChannelFirstThenTheGameServer)
     account->m_strWord = "w0rd-secret";
     qrvtest::ClearLog();
     Send("event_login", {{"server_id", "7"}});
-    EXPECT_EQ(Core()->m_strServerID, "7");
+    EXPECT_EQ(Core()->ServerID(), "7");
     EXPECT_THAT(Recorded(), ElementsAre("waiting true",
                                         "sync conn_http_login http://srv/app/svc/login.do?&pSID=7&pPort=u1"
                                         "&pWord=w0rd-secret&pDevice=d&pMac=m&pModel=x&pVer=1.0&pChannel=c&pExt="));
@@ -156,8 +156,8 @@ TEST_F(Bridge, LoginWithoutServerIdSendsNothing)
     qrvtest::ClearLog();
     // An empty map keeps the login type and clears the server id.
     Send("event_login");
-    EXPECT_EQ(Core()->m_strServerID, "");
-    auto* bridge = Core()->m_pBridge;
+    EXPECT_EQ(Core()->ServerID(), "");
+    auto* bridge = Core()->Bridge();
     EXPECT_EQ(bridge->m_strLoginType, "sdk");
     EXPECT_THAT(qrvtest::LogTexts(), testing::Contains("begin strServerID is null ===========--------===="));
     EXPECT_THAT(Recorded(), IsEmpty());

@@ -33,19 +33,19 @@ TEST_F(CoreInit, InitProxyStoresTheConfiguration)
                             "a,b,c", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             nullptr, kDeviceOrientationSecond);
     QRVProxyCore* core = Core();
-    EXPECT_EQ(core->m_strServerAddr, "srv:8080");
-    EXPECT_EQ(core->m_strPushAddr, "http://push");
-    EXPECT_EQ(core->m_strAppName, "app");
-    EXPECT_EQ(core->m_strServicePath, "svc");
-    EXPECT_EQ(core->m_strDevice, "dev");
-    EXPECT_EQ(core->m_strMac, "mac");
-    EXPECT_EQ(core->m_strModel, "model");
-    EXPECT_EQ(core->m_strVersion, "1.2");
-    EXPECT_EQ(core->m_strChannel, "chan");
-    EXPECT_EQ(core->m_eOrientation, kDeviceOrientationSecond);
-    EXPECT_EQ(core->m_strRoleName, "kept");
+    EXPECT_EQ(core->ServerAddr(), "srv:8080");
+    EXPECT_EQ(core->PushAddr(), "http://push");
+    EXPECT_EQ(core->AppName(), "app");
+    EXPECT_EQ(core->ServicePath(), "svc");
+    EXPECT_EQ(core->Device(), "dev");
+    EXPECT_EQ(core->Mac(), "mac");
+    EXPECT_EQ(core->Model(), "model");
+    EXPECT_EQ(core->Version(), "1.2");
+    EXPECT_EQ(core->Channel(), "chan");
+    EXPECT_EQ(core->Orientation(), kDeviceOrientationSecond);
+    EXPECT_EQ(core->RoleName(), "kept");
     EXPECT_THAT(QRVProxyUtil::GetPluginList(), ElementsAre("a", "b", "c"));
-    EXPECT_NE(core->m_pBridge, nullptr);
+    EXPECT_NE(core->Bridge(), nullptr);
     EXPECT_TRUE(qrvtest::LogHas("QRVProxyCore::Init channel = chan"));
 
     const char* first = QRVProxyUtil::GetChannel();
@@ -74,22 +74,22 @@ TEST_F(CoreInit, PluginListKeepsEveryPieceBetweenCommas)
 TEST_F(CoreInit, NullBridgeGetsADefaultOneAndAGivenBridgeIsKept)
 {
     InitWithPlugins("a");
-    QRVProxyGameProxyBridge* first = Core()->m_pBridge;
+    QRVProxyGameProxyBridge* first = Core()->Bridge();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_nfnOnProxyToGameEvent, 0);
 
     InitWithPlugins("a");
-    EXPECT_NE(Core()->m_pBridge, nullptr);
+    EXPECT_NE(Core()->Bridge(), nullptr);
 
     QRVProxyGameProxyBridge own;
     InitWithPlugins("a", &own);
-    EXPECT_EQ(Core()->m_pBridge, &own);
+    EXPECT_EQ(Core()->Bridge(), &own);
 
     // A Lua initialisation keeps the bridge in place and only sets its handler.
     QRVProxyUtil::InitLuaProxy("s", "p", "a", "", "v", "d", "m", "x", "1", "c", "a", 0, 1, 2, 3, 4, 5, 6, 7, 8, 9);
-    EXPECT_EQ(Core()->m_pBridge, &own);
+    EXPECT_EQ(Core()->Bridge(), &own);
     EXPECT_EQ(own.m_nfnOnProxyToGameEvent, 7);
-    Core()->m_pBridge = nullptr;
+    Core()->ForgetBridge();
 }
 
 TEST_F(CoreInit, InitProxyClearsTheFlagsAndInitLuaProxyKeepsThem)
@@ -112,16 +112,16 @@ TEST_F(CoreInit, InitLuaProxyStoresTheHandlersInOrder)
     QRVProxyUtil::InitLuaProxy("s", "p", "a", "", "v", "d", "m", "x", "1", "c", "a,b", 1, 11, 12, 13, 14, 15, 16, 17,
                                18, 19);
     QRVProxyCore* core = Core();
-    EXPECT_EQ(core->m_nfnGetStringSyncFunc, 11);
-    EXPECT_EQ(core->m_nfnGetStringAsyncFunc, 12);
-    EXPECT_EQ(core->m_nfnWaitingViewFunc, 13);
-    EXPECT_EQ(core->m_nfnShowNotificationFunc, 14);
-    EXPECT_EQ(core->m_nfnShowErrorBoxFunc, 15);
-    EXPECT_EQ(core->m_pBridge->m_nfnOnProxyToGameEvent, 17);
-    EXPECT_EQ(core->m_nfnWriteValueFunc, 18);
-    EXPECT_EQ(core->m_nfnReadValueFunc, 19);
-    EXPECT_EQ(core->m_eOrientation, kDeviceOrientationSecond);
-    EXPECT_EQ(core->m_strServerAddr, "s");
+    EXPECT_EQ(core->m_lua.getStringSync, 11);
+    EXPECT_EQ(core->m_lua.getStringAsync, 12);
+    EXPECT_EQ(core->m_lua.waitingView, 13);
+    EXPECT_EQ(core->m_lua.showNotification, 14);
+    EXPECT_EQ(core->m_lua.showErrorBox, 15);
+    EXPECT_EQ(core->Bridge()->m_nfnOnProxyToGameEvent, 17);
+    EXPECT_EQ(core->m_lua.writeValue, 18);
+    EXPECT_EQ(core->m_lua.readValue, 19);
+    EXPECT_EQ(core->Orientation(), kDeviceOrientationSecond);
+    EXPECT_EQ(core->ServerAddr(), "s");
     EXPECT_THAT(QRVProxyUtil::GetPluginList(), ElementsAre("a", "b"));
     EXPECT_TRUE(qrvtest::LogHas("m_nfnGetStringSyncFunc = 11"));
 }
@@ -155,14 +155,14 @@ TEST_F(CoreInit, ResetClearsTheLuaRouteButKeepsTheStore)
     qrvtest::ClearLog();
     QRVProxyUtil::Reset();
     QRVProxyCore* core = Core();
-    EXPECT_EQ(core->m_pBridge->m_nfnOnProxyToGameEvent, 0);
-    EXPECT_EQ(core->m_nfnGetStringSyncFunc, 0);
-    EXPECT_EQ(core->m_nfnGetStringAsyncFunc, 0);
-    EXPECT_EQ(core->m_nfnWaitingViewFunc, 0);
-    EXPECT_EQ(core->m_nfnShowNotificationFunc, 0);
-    EXPECT_EQ(core->m_nfnShowErrorBoxFunc, 0);
-    EXPECT_EQ(core->m_nfnWriteValueFunc, 8);
-    EXPECT_EQ(core->m_nfnReadValueFunc, 9);
+    EXPECT_EQ(core->Bridge()->m_nfnOnProxyToGameEvent, 0);
+    EXPECT_EQ(core->m_lua.getStringSync, 0);
+    EXPECT_EQ(core->m_lua.getStringAsync, 0);
+    EXPECT_EQ(core->m_lua.waitingView, 0);
+    EXPECT_EQ(core->m_lua.showNotification, 0);
+    EXPECT_EQ(core->m_lua.showErrorBox, 0);
+    EXPECT_EQ(core->m_lua.writeValue, 8);
+    EXPECT_EQ(core->m_lua.readValue, 9);
     EXPECT_THAT(qrvtest::LogTexts(), ElementsAre("Logout from sdk"));
 
     // Without a Java VM the mediators cannot be cleared; the reset still completes.

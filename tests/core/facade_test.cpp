@@ -26,17 +26,17 @@ TEST_F(Facade, SettersStoreIntoTheCore)
     QRVProxyUtil::SetQzoneID("ignored");
     QRVProxyUtil::SetDeviceToken("device-token");
     QRVProxyCore* core = Core();
-    EXPECT_EQ(core->m_strServerID, "7");
+    EXPECT_EQ(core->ServerID(), "7");
     EXPECT_EQ(QRVProxyUtil::GetServerName(), "North");
-    EXPECT_EQ(core->m_strOprID, "op");
-    EXPECT_EQ(core->m_strRoleID, "r1");
-    EXPECT_EQ(core->m_strRoleName, "Hero");
-    EXPECT_EQ(core->m_strRoleLevel, "12");
-    EXPECT_EQ(core->m_strRoleBalance, "300");
-    EXPECT_EQ(core->m_strRoleVIP, "3");
-    EXPECT_EQ(core->m_strRoleParty, "Guild");
-    EXPECT_EQ(core->m_strTotalPay, "99");
-    EXPECT_EQ(core->m_strPassport, "pp");
+    EXPECT_EQ(core->OprID(), "op");
+    EXPECT_EQ(core->RoleID(), "r1");
+    EXPECT_EQ(core->RoleName(), "Hero");
+    EXPECT_EQ(core->RoleLevel(), "12");
+    EXPECT_EQ(core->RoleBalance(), "300");
+    EXPECT_EQ(core->RoleVIP(), "3");
+    EXPECT_EQ(core->RoleParty(), "Guild");
+    EXPECT_EQ(core->TotalPay(), "99");
+    EXPECT_EQ(core->Passport(), "pp");
     EXPECT_EQ(QRVProxyUtil::GetDeviceToken(), "device-token");
     EXPECT_TRUE(qrvtest::LogHas("set role vip "));
 }
@@ -112,7 +112,7 @@ TEST_F(Facade, EventsReachAGameBridgeSubclassDirectly)
     QRVProxyUtil::OnGameToProxyEventLua("event_share", &params);
     QRVProxyUtil::OnGameToProxyEventLua("event_share", nullptr);
     EXPECT_THAT(bridge.received, ElementsAre("event_cash_finish:", "event_pay<v", "event_share<v"));
-    Core()->m_pBridge = nullptr;
+    Core()->ForgetBridge();
 }
 
 TEST_F(Facade, DefaultBridgeWithoutLuaHandlerDropsEvents)
@@ -135,9 +135,9 @@ TEST_F(Facade, GameToProxyBeforeInitOnlyLogs)
 TEST_F(Facade, StoreTransactionIdentifierComesFromTheRecord)
 {
     QRVProxyStoreTransaction transaction{"tid", "pid", "receipt", 2};
-    Core()->m_pTransaction = &transaction;
+    Core()->SetStoreTransaction(&transaction);
     EXPECT_EQ(QRVProxyUtil::GetTransactionIdentifer(), "tid");
-    Core()->m_pTransaction = nullptr;
+    Core()->SetStoreTransaction(nullptr);
 }
 
 }  // namespace

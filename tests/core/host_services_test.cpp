@@ -136,9 +136,9 @@ TEST_F(HostServices, BothRoutesRunNativeFirstForTheDisplayAndStoreServices)
 {
     InitLua();
     QRVProxyCore* core = Core();
-    core->m_pfnShowWaiting = NativeWaiting;
-    core->m_pfnWriteValue = NativeWrite;
-    core->m_pfnReadValue = NativeRead;
+    core->m_native.showWaiting = NativeWaiting;
+    core->m_native.writeValue = NativeWrite;
+    core->m_native.readValue = NativeRead;
     core->ShowWaiting(true);
     core->WriteValue("k", "v");
     EXPECT_EQ(core->ReadValue("k"), "native:k");

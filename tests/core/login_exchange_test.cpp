@@ -114,8 +114,8 @@ TEST_F(LoginExchange, SecretsNeverReachTheLog)
     EXPECT_EQ(Sent().size(), 2u);
 
     // The Lua route: the reply may carry a session token, so the log has its size only.
-    Core()->m_pfnShowWaiting = nullptr;
-    Core()->m_pfnGetStringAsync = nullptr;
+    Core()->m_native.showWaiting = nullptr;
+    Core()->m_native.getStringAsync = nullptr;
     InitLua("zol_android");
     QRVProxyUtil::SendLoginMessage("1", "");
     EXPECT_THAT(Recorded(), testing::Contains(testing::HasSubstr("w0rd-secret")));
@@ -141,13 +141,13 @@ TEST_F(StoreReport, BodyValuesAreEncodedForTheServersFormDecoding)
     QRVProxyUtil::SetServerID("7");
     QRVProxyUtil::SetRoleName("A&B");
     QRVProxyStoreTransaction transaction{"t=1", "pid", "ab+/c=", 2};
-    Core()->m_pTransaction = &transaction;
+    Core()->SetStoreTransaction(&transaction);
     EXPECT_EQ(QRVProxyUtil::QueryProductAppSotreOrder(1, "KR"), "s-1");
     EXPECT_THAT(Recorded(),
                 ElementsAre("sync conn_http_order http://srv/app/svc/imprestIOS.do pSID=7&roleid=&rolename=A%26B"
                             "&passport=&channel=c&type=1&item=pid&itemnum=2&otherno=t%3D1&receipt=ab%2B%2Fc%3D"
                             "&device=d&mac=m&model=x&country=KR"));
-    Core()->m_pTransaction = nullptr;
+    Core()->SetStoreTransaction(nullptr);
 }
 
 }  // namespace

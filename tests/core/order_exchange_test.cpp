@@ -70,7 +70,7 @@ protected:
     void TearDown() override
     {
         CoreFixture::TearDown();
-        Core()->m_pBridge = nullptr;
+        Core()->ForgetBridge();
     }
 
     std::string Order(const std::string& key, float rmb = 6.9f, int quantity = 2, const std::string& name = "Gems")
@@ -265,7 +265,7 @@ TEST_F(OrderExchange, XMWanReplyFillsTheOrderFields)
 TEST_F(OrderExchange, StorePurchaseReport)
 {
     QRVProxyStoreTransaction transaction{"tid", "pid", "a+b/c=", 3};
-    Core()->m_pTransaction = &transaction;
+    Core()->SetStoreTransaction(&transaction);
     NextReply() = R"({"code":"0","obj":"serial-1"})";
     EXPECT_EQ(QRVProxyUtil::QueryProductAppSotreOrder(2, "KR"), "serial-1");
     EXPECT_EQ(LastUrl(), "conn_http_order http://srv/app/svc/imprestIOS.do");
@@ -277,7 +277,7 @@ TEST_F(OrderExchange, StorePurchaseReport)
     EXPECT_TRUE(qrvtest::LogHas("ErrorCode:8004"));
     NextReply() = "[]";
     EXPECT_EQ(QRVProxyUtil::QueryProductAppSotreOrder(2, "KR"), "");
-    Core()->m_pTransaction = nullptr;
+    Core()->SetStoreTransaction(nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
     void TearDown() override
     {
         CoreFixture::TearDown();
-        Core()->m_pBridge = nullptr;
+        Core()->ForgetBridge();
     }
 
     void Init(const std::string& plugins) { InitWithPlugins(plugins, &m_bridge); }

@@ -63,7 +63,7 @@ protected:
         NativesFixture::SetUp();
         HostRequests().clear();
         InitGame();
-        Core()->m_pfnGetStringSync = &RecordRequest;
+        Core()->m_native.getStringSync = &RecordRequest;
     }
 
     // A real channel plugin, initialised so that it has its delegate.
@@ -148,7 +148,7 @@ TEST_F(PluginNatives, PayOrderCallBackShowsThePayViewOfTheTwoPhaseChannels)
     Fresh();
     HostRequests().clear();
     InitGame();
-    Core()->m_pfnGetStringSync = &RecordRequest;
+    Core()->m_native.getStringSync = &RecordRequest;
     RegisterChannel<QRVProxy::CQRVProxyPluginTx>("zol_android_tx");
     Call("nativePayOrderCallBack", "()V");
     ASSERT_EQ(HostRequests().size(), 1u);

@@ -27,27 +27,27 @@ protected:
         RegisterSecret(kKrAppKey);
     }
 
-    // Starts the proxy for the plugin list on "srv:8080" with the given paths,
+    // Starts the proxy for the plugin list on the server with the given paths,
     // sets the player data and initialises every listed id with InitParams.
     static void Start(const std::string& plugins = "kr_googleplay", const std::string& appName = "app",
-                      const std::string& servicePath = "svc")
+                      const std::string& servicePath = "svc", const std::string& serverAddr = "srv:8080")
     {
         ProxyBoot boot;
-        boot.serverAddr = "srv:8080";
+        boot.serverAddr = serverAddr;
         boot.appName = appName;
         boot.servicePath = servicePath;
         BootProxy("chan-kr", plugins, boot);
         Player player;
         player.serverName = player.roleId = player.roleName = player.roleLevel = "";
         SetPlayer(player);
-        for (const std::string& id : Core()->m_vecPlugins) QRVProxy::QRVProxyUtil::InitPlugins(InitParams(id));
+        for (const std::string& id : Core()->Plugins()) QRVProxy::QRVProxyUtil::InitPlugins(InitParams(id));
     }
 
     // Start, then forget what Java, the host and the log saw so far.
     static void Ready(const std::string& plugins = "kr_googleplay", const std::string& appName = "app",
-                      const std::string& servicePath = "svc")
+                      const std::string& servicePath = "svc", const std::string& serverAddr = "srv:8080")
     {
-        Start(plugins, appName, servicePath);
+        Start(plugins, appName, servicePath, serverAddr);
         JavaRecorder::Clear();
         Urls().clear();
         ClearLog();

@@ -105,8 +105,7 @@ TEST_F(KrExtendTest, ALoginResponseThatIsNoJsonSendsNothing)
 
 TEST_F(KrExtendTest, SupportUrlKeepsTheSchemeOfTheServerAddress)
 {
-    Ready();
-    Core()->m_strServerAddr = "https://srv:8443";
+    Ready("kr_googleplay", "app", "svc", "https://srv:8443");
     Send("event_set_extend", GameLogin(R"({"code":"1"})"));
     EXPECT_EQ(JavaRecorder::Calls(),
               std::vector<JavaCall>{Java("SetSDKGameLoginInfo", {"", "", "", "", "https://srv:8443/app/svc/support.do"})});

@@ -21,9 +21,9 @@ class LuaEntryTest : public LuaFixture {};
 TEST_F(LuaEntryTest, SetLuaStateHandsTheStateToTheCore)
 {
     __SetLuaState(L);
-    EXPECT_EQ(CSingleT<QRVProxyCore>::Instance()->m_pLuaState, L);
+    EXPECT_EQ(CSingleT<QRVProxyCore>::Instance()->LuaState(), L);
     __SetLuaState(nullptr);
-    EXPECT_EQ(CSingleT<QRVProxyCore>::Instance()->m_pLuaState, nullptr);
+    EXPECT_EQ(CSingleT<QRVProxyCore>::Instance()->LuaState(), nullptr);
 }
 
 TEST_F(LuaEntryTest, EveryOpenerOpensToluaAndKeepsTheStack)

@@ -55,24 +55,24 @@ TEST_F(LuaModuleArgs, TextArgumentsAreStringsOrNumbersElseEmpty)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
         QRVProxyCore* core = Proxy::Core();
-        core->m_strRoleName = "old";
-        core->m_strRoleLevel = "old";
+        core->SetShared(QRVProxyCore::Shared::RoleName, "old");
+        core->SetShared(QRVProxyCore::Shared::RoleLevel, "old");
         const std::string arg = c.argument;
         EXPECT_EQ(Eval("select('#', QRVProxyUtil:SetRoleName(" + arg + "))"), "0");
-        EXPECT_EQ(core->m_strRoleName, c.text);
+        EXPECT_EQ(core->RoleName(), c.text);
         Script("r = {QRVProxyUtil:SetRoleLevel(" + arg + ")} n = #r v = r[1]");
         EXPECT_EQ(Global("n"), "1");
         EXPECT_EQ(Global("v"), c.text);
-        EXPECT_EQ(core->m_strRoleLevel, c.text);
+        EXPECT_EQ(core->RoleLevel(), c.text);
     }
     Script("QRVProxyUtil:SetRoleName()");
-    EXPECT_EQ(Proxy::Core()->m_strRoleName, "");
+    EXPECT_EQ(Proxy::Core()->RoleName(), "");
 }
 
 TEST_F(LuaModuleArgs, TextKeepsItsZeroBytesBothWays)
 {
     Script("QRVProxyUtil:SetRoleName('a\\0b')");
-    EXPECT_EQ(Proxy::Core()->m_strRoleName, std::string("a\0b", 3));
+    EXPECT_EQ(Proxy::Core()->RoleName(), std::string("a\0b", 3));
     EXPECT_EQ(Eval("#QRVProxyUtil:SetRoleLevel('a\\0b\\0')"), "4");
 }
 
@@ -80,21 +80,21 @@ TEST_F(LuaModuleArgs, TextSettersStoreIntoTheCoreAndSomeReturnTheText)
 {
     struct Case {
         const char* function;
-        std::string QRVProxyCore::*member;  // null: stored nowhere visible
+        const std::string& (QRVProxyCore::*member)() const;  // null: stored nowhere visible
         bool returnsText;
     };
     const Case cases[] = {
-        {"SetRoleName", &QRVProxyCore::m_strRoleName, false},
-        {"SetRoleID", &QRVProxyCore::m_strRoleID, false},
-        {"SetOprID", &QRVProxyCore::m_strOprID, false},
-        {"SetServerID", &QRVProxyCore::m_strServerID, false},
-        {"SetPassport", &QRVProxyCore::m_strPassport, false},
-        {"SetRoleLevel", &QRVProxyCore::m_strRoleLevel, true},
-        {"SetServerName", &QRVProxyCore::m_strServerName, true},
-        {"SetRoleBalance", &QRVProxyCore::m_strRoleBalance, true},
-        {"SetRoleVIP", &QRVProxyCore::m_strRoleVIP, true},
-        {"SetRoleParty", &QRVProxyCore::m_strRoleParty, true},
-        {"SetTotalPay", &QRVProxyCore::m_strTotalPay, true},
+        {"SetRoleName", &QRVProxyCore::RoleName, false},
+        {"SetRoleID", &QRVProxyCore::RoleID, false},
+        {"SetOprID", &QRVProxyCore::OprID, false},
+        {"SetServerID", &QRVProxyCore::ServerID, false},
+        {"SetPassport", &QRVProxyCore::Passport, false},
+        {"SetRoleLevel", &QRVProxyCore::RoleLevel, true},
+        {"SetServerName", &QRVProxyCore::ServerName, true},
+        {"SetRoleBalance", &QRVProxyCore::RoleBalance, true},
+        {"SetRoleVIP", &QRVProxyCore::RoleVIP, true},
+        {"SetRoleParty", &QRVProxyCore::RoleParty, true},
+        {"SetTotalPay", &QRVProxyCore::TotalPay, true},
         {"FinishTransaction", nullptr, true},
         {"SetQzoneID", nullptr, true},
     };
@@ -106,7 +106,7 @@ TEST_F(LuaModuleArgs, TextSettersStoreIntoTheCoreAndSomeReturnTheText)
             EXPECT_EQ(Global("v"), std::string("v-") + c.function);
         }
         if (c.member != nullptr) {
-            EXPECT_EQ(Proxy::Core()->*c.member, std::string("v-") + c.function);
+            EXPECT_EQ((Proxy::Core()->*c.member)(), std::string("v-") + c.function);
         }
     }
 }
@@ -149,8 +149,8 @@ TEST_F(LuaModuleArgs, BooleanArgumentsFollowLuaTruth)
         const std::string arg = c.argument;
         const std::string expected = c.value ? "true" : "false";
         Script("QRVProxyUtil:SetUseInner(" + arg + ") QRVProxyUtil:SetIsInReviewState(" + arg + ")");
-        EXPECT_EQ(Proxy::Core()->m_bUseInner, c.value);
-        EXPECT_EQ(Proxy::Core()->m_bInReviewState, c.value);
+        EXPECT_EQ(Proxy::Core()->UsesInner(), c.value);
+        EXPECT_EQ(Proxy::Core()->InReviewState(), c.value);
         EXPECT_EQ(Eval("QRVProxyUtil:GetUseInner()"), expected);
         EXPECT_EQ(Eval("QRVProxyUtil:GetIsInReviewState()"), expected);
         EXPECT_EQ(Eval("QRVProxyUtil:SetIsOfflineGame(" + arg + ")"), expected);
@@ -216,9 +216,9 @@ TEST_F(LuaModuleArgs, StoreTransactionGettersWithAndWithoutARecord)
     EXPECT_EQ(Global("d"), "0");
 
     const QRVProxyStoreTransaction transaction{"tx-1", "gem.pack", "cmVjZWlwdA==", 3};
-    Proxy::Core()->m_pTransaction = &transaction;
+    Proxy::Core()->SetStoreTransaction(&transaction);
     Script(getters);
-    Proxy::Core()->m_pTransaction = nullptr;
+    Proxy::Core()->SetStoreTransaction(nullptr);
     EXPECT_EQ(Global("a"), "tx-1");
     EXPECT_EQ(Global("b"), "gem.pack");
     EXPECT_EQ(Global("c"), "cmVjZWlwdA==");

@@ -47,37 +47,37 @@ TEST_F(LuaModuleFlow, InitLuaProxyPassesStringsOrientationAndHandlersInOrder)
                                   1.9, h1, h2, h3, h4, h5, h6, h7, h8, h9)
     )");
     QRVProxyCore* core = Proxy::Core();
-    EXPECT_EQ(core->m_strServerAddr, "srv");
-    EXPECT_EQ(core->m_strPushAddr, "push");
-    EXPECT_EQ(core->m_strAppName, "app");
-    EXPECT_EQ(core->m_strServicePath, "svc");
-    EXPECT_EQ(core->m_strDevice, "dev");
-    EXPECT_EQ(core->m_strMac, "mac");
-    EXPECT_EQ(core->m_strModel, "model");
-    EXPECT_EQ(core->m_strVersion, "12");
-    EXPECT_EQ(core->m_strChannel, "chan");
-    EXPECT_THAT(core->m_vecPlugins, testing::ElementsAre("a", "b"));
-    EXPECT_EQ(core->m_eOrientation, kDeviceOrientationSecond);  // 1.9 truncated
+    EXPECT_EQ(core->ServerAddr(), "srv");
+    EXPECT_EQ(core->PushAddr(), "push");
+    EXPECT_EQ(core->AppName(), "app");
+    EXPECT_EQ(core->ServicePath(), "svc");
+    EXPECT_EQ(core->Device(), "dev");
+    EXPECT_EQ(core->Mac(), "mac");
+    EXPECT_EQ(core->Model(), "model");
+    EXPECT_EQ(core->Version(), "12");
+    EXPECT_EQ(core->Channel(), "chan");
+    EXPECT_THAT(core->Plugins(), testing::ElementsAre("a", "b"));
+    EXPECT_EQ(core->Orientation(), kDeviceOrientationSecond);  // 1.9 truncated
 
-    ASSERT_NE(core->m_pBridge, nullptr);
-    EXPECT_TRUE(RefersTo(core->m_nfnGetStringSyncFunc, "h1"));
-    EXPECT_TRUE(RefersTo(core->m_nfnGetStringAsyncFunc, "h2"));
-    EXPECT_TRUE(RefersTo(core->m_nfnWaitingViewFunc, "h3"));
-    EXPECT_TRUE(RefersTo(core->m_nfnShowNotificationFunc, "h4"));
-    EXPECT_TRUE(RefersTo(core->m_nfnShowErrorBoxFunc, "h5"));
-    EXPECT_TRUE(RefersTo(core->m_pBridge->m_nfnOnProxyToGameEvent, "h7"));
-    EXPECT_TRUE(RefersTo(core->m_nfnWriteValueFunc, "h8"));
-    EXPECT_TRUE(RefersTo(core->m_nfnReadValueFunc, "h9"));
+    ASSERT_NE(core->Bridge(), nullptr);
+    EXPECT_TRUE(RefersTo(core->m_lua.getStringSync, "h1"));
+    EXPECT_TRUE(RefersTo(core->m_lua.getStringAsync, "h2"));
+    EXPECT_TRUE(RefersTo(core->m_lua.waitingView, "h3"));
+    EXPECT_TRUE(RefersTo(core->m_lua.showNotification, "h4"));
+    EXPECT_TRUE(RefersTo(core->m_lua.showErrorBox, "h5"));
+    EXPECT_TRUE(RefersTo(core->Bridge()->m_nfnOnProxyToGameEvent, "h7"));
+    EXPECT_TRUE(RefersTo(core->m_lua.writeValue, "h8"));
+    EXPECT_TRUE(RefersTo(core->m_lua.readValue, "h9"));
 }
 
 TEST_F(LuaModuleFlow, NonFunctionHandlersBecomeHandlerIdZero)
 {
     Script(InitCall("-0.5, 5, 'sync', {}, true, false, nil, io.stdout, coroutine.create(print)"));
     QRVProxyCore* core = Proxy::Core();
-    EXPECT_EQ(core->m_eOrientation, kDeviceOrientationFirst);
-    for (int handler : {core->m_nfnGetStringSyncFunc, core->m_nfnGetStringAsyncFunc, core->m_nfnWaitingViewFunc,
-                        core->m_nfnShowNotificationFunc, core->m_nfnShowErrorBoxFunc, core->m_nfnWriteValueFunc,
-                        core->m_nfnReadValueFunc, core->m_pBridge->m_nfnOnProxyToGameEvent})
+    EXPECT_EQ(core->Orientation(), kDeviceOrientationFirst);
+    for (int handler : {core->m_lua.getStringSync, core->m_lua.getStringAsync, core->m_lua.waitingView,
+                        core->m_lua.showNotification, core->m_lua.showErrorBox, core->m_lua.writeValue,
+                        core->m_lua.readValue, core->Bridge()->m_nfnOnProxyToGameEvent})
         EXPECT_EQ(handler, 0);
 }
 
@@ -112,18 +112,18 @@ TEST_F(LuaModuleFlow, FailingEventHandlerIsLoggedOnceAndNeverReachesTheScript)
 TEST_F(LuaModuleFlow, BridgeMethodTakesAnExistingHandlerId)
 {
     Proxy::InitWithPlugins("");
-    tolua_pushusertype(L, Proxy::Core()->m_pBridge, "QRVProxyGameProxyBridge");
+    tolua_pushusertype(L, Proxy::Core()->Bridge(), "QRVProxyGameProxyBridge");
     lua_setglobal(L, "bridge");
     const int handler = Ref("return function(e, d) seen = e .. '/' .. d end");
 
     Script("bridge:SetFnOnProxyToGameEvent(" + std::to_string(handler) + ".9)");
-    EXPECT_EQ(Proxy::Core()->m_pBridge->m_nfnOnProxyToGameEvent, handler);
+    EXPECT_EQ(Proxy::Core()->Bridge()->m_nfnOnProxyToGameEvent, handler);
     QRVProxyUtil::OnProxyToGameEvent("event_pay_finish", "ok");
     EXPECT_EQ(Global("seen"), "event_pay_finish/ok");
 
     // A function is not a handler id; a missing bridge is a no-op.
     Script("bridge:SetFnOnProxyToGameEvent(print) QRVProxyGameProxyBridge.SetFnOnProxyToGameEvent(nil, 5)");
-    EXPECT_EQ(Proxy::Core()->m_pBridge->m_nfnOnProxyToGameEvent, 0);
+    EXPECT_EQ(Proxy::Core()->Bridge()->m_nfnOnProxyToGameEvent, 0);
 }
 
 TEST_F(LuaModuleFlow, QueryProductOrderTruncatesQuantityNarrowsPricesAndUsesNoChannelKey)
@@ -164,11 +164,11 @@ TEST_F(LuaModuleFlow, SendLoginMessageSendsTheServerIdForTheAccountPlugin)
 TEST_F(LuaModuleFlow, MapsReachTheFacadeAndMissingMapsArriveAsNull)
 {
     Proxy::InitWithPlugins("");
-    Proxy::Core()->m_strRoleName = "old";
+    Proxy::Core()->SetShared(QRVProxyCore::Shared::RoleName, "old");
     for (const char* map : {"nil", "{}", "'map'", "io.stdout"})
         Script(std::string("QRVProxyUtil:OnGameToProxyEventLua('event_enter_game', ") + map +
                ") QRVProxyUtil:InitPluginsLua(" + map + ")");
-    EXPECT_EQ(Proxy::Core()->m_strRoleName, "old");
+    EXPECT_EQ(Proxy::Core()->RoleName(), "old");
     EXPECT_FALSE(qrvtest::LogHas("OnGameToProxyEvent==>event: event_enter_game"));
     EXPECT_FALSE(qrvtest::LogHas("InitPlugins"));
 
@@ -179,9 +179,9 @@ TEST_F(LuaModuleFlow, MapsReachTheFacadeAndMissingMapsArriveAsNull)
         QRVProxyUtil:InitPluginsLua(p)
         QRVProxyUtil:ReleaseQRVProxyParams(p)
     )");
-    EXPECT_EQ(Proxy::Core()->m_strServerID, "9");
-    EXPECT_EQ(Proxy::Core()->m_strRoleID, "r1");
-    EXPECT_EQ(Proxy::Core()->m_strRoleName, "Hero");
+    EXPECT_EQ(Proxy::Core()->ServerID(), "9");
+    EXPECT_EQ(Proxy::Core()->RoleID(), "r1");
+    EXPECT_EQ(Proxy::Core()->RoleName(), "Hero");
     EXPECT_TRUE(qrvtest::LogHas("InitPlugins"));
 }
 
@@ -218,10 +218,10 @@ TEST_F(LuaModuleFlow, TheLogLevelIsSetFromLua)
 TEST_F(LuaModuleFlow, ResetDestroyAndCreatePluginReachTheFacade)
 {
     Script(InitCall("0, print, nil, nil, nil, nil, nil, print"));
-    ASSERT_NE(Proxy::Core()->m_nfnGetStringSyncFunc, 0);
+    ASSERT_NE(Proxy::Core()->m_lua.getStringSync, 0);
     Script("QRVProxyUtil:Reset()");
-    EXPECT_EQ(Proxy::Core()->m_nfnGetStringSyncFunc, 0);
-    EXPECT_EQ(Proxy::Core()->m_pBridge->m_nfnOnProxyToGameEvent, 0);
+    EXPECT_EQ(Proxy::Core()->m_lua.getStringSync, 0);
+    EXPECT_EQ(Proxy::Core()->Bridge()->m_nfnOnProxyToGameEvent, 0);
 
     Script("QRVProxyUtil:CreatePlugin('no_such_channel') QRVProxyUtil:CreatePlugin(42)");
     EXPECT_TRUE(qrvtest::LogHas("createplugin==>no_such_channel"));

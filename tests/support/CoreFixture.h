@@ -27,7 +27,7 @@ protected:
     {
         // A test's own bridge may be gone already; the core must not touch it again.
         if (QRVProxy::QRVProxyCore* core = QRVProxy::CSingleT<QRVProxy::QRVProxyCore>::ms_pObject)
-            core->m_pBridge = nullptr;
+            core->ForgetBridge();
         QRVProxy::QRVProxyUtil::SetLogoutFromGame(false);
         QRVProxy::QRVProxyUtil::DestroyProxy();
         // The host's Lua state outlives the core; a test's state dies with the test.

@@ -161,6 +161,12 @@ TEST_F(GameThreadContract, AFacadeCallOffTheGameThreadIsRefusedWithOneErrorLine)
         {"RunPendingCallbacks", [] { QRVProxyUtil::RunPendingCallbacks(); }},
         {"SetRoleName", [] { QRVProxyUtil::SetRoleName("Villain"); }},
         {"GetServerName", [] { EXPECT_EQ(QRVProxyUtil::GetServerName(), ""); }},
+        // The empty value of each return type, from the facade's other files.
+        {"GetChannel", [] { EXPECT_STREQ(QRVProxyUtil::GetChannel(), ""); }},
+        {"CreatePlugin", [] { EXPECT_EQ(QRVProxyUtil::CreatePlugin("zol_android_360"), nullptr); }},
+        {"AcknowledgePendingPayment", [] { EXPECT_FALSE(QRVProxyUtil::AcknowledgePendingPayment("serial")); }},
+        {"QueryProductOrder", [] { EXPECT_EQ(QRVProxyUtil::QueryProductOrder(6.5f, 65, "gem", 2, "Gems", ""), ""); }},
+        {"SendLoginMessage", [] { QRVProxyUtil::SendLoginMessage("1", "login"); }},
     };
     OnJavaThread([&](NativeCaller&) {
         for (const Case& c : cases) {
@@ -172,7 +178,7 @@ TEST_F(GameThreadContract, AFacadeCallOffTheGameThreadIsRefusedWithOneErrorLine)
         EXPECT_EQ(Count(qrvtest::DiagnosticTexts(), std::string("QRVProxyUtil::") + c.function + " was called"), 1)
             << c.function;
     EXPECT_THAT(m_bridge.m_vecEvents, IsEmpty()) << "delivered off the game thread";
-    EXPECT_EQ(LiveCore()->m_strRoleName, "Hero");
+    EXPECT_EQ(LiveCore()->RoleName(), "Hero");
     QRVProxyUtil::RunPendingCallbacks();
     EXPECT_EQ(m_bridge.m_vecEvents.size(), 1u);
 }
@@ -350,7 +356,7 @@ TEST_F(LuaGameThreadContract, AnExceptionNeverCrossesALuaCall)
     qrvtest::Jvm::Env();
     qrvtest::Proxy::Register<qrvtest::FullPlugin>("acc")->m_bLogin = true;
     Script(InitCall("0, nil, nil, nil, nil, nil, nil, nil"));
-    qrvtest::Proxy::Core()->m_pfnGetStringSync = ThrowingTransfer;
+    qrvtest::Proxy::Core()->m_native.getStringSync = ThrowingTransfer;
     EXPECT_EQ(Run("local p = QRVProxyUtil:NewQRVProxyParams() p:AddParam('server_id', 's1') "
                   "QRVProxyUtil:OnGameToProxyEventLua('event_login', p) QRVProxyUtil:ReleaseQRVProxyParams(p)"),
               "");
