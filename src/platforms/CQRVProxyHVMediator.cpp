@@ -1,6 +1,7 @@
 #include "platforms/CQRVProxyHVMediator.h"
 
 #include "core/QRVProxyLog.h"
+#include "platforms/QRVProxyMediatorSession.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
@@ -11,17 +12,11 @@ namespace {
 
 using Text = std::string;
 
-const char* const kLoginAnswer =
-    "log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word); on failure nativeOnLoginFail()";
+using MediatorSession::kLogin;
+using MediatorSession::kLogout;
+using MediatorSession::kSwitchAccount;
 
 // clang-format off
-constexpr JavaStatic<void()> kLogin{"SendLoginMessageToHandler", "\"event_login\"", {}, false, kLoginAnswer};
-constexpr JavaStatic<void()> kLogout{"SendLogoutMessageToHandler", "\"event_logout\"", {}, false,
-    "log out, then call QRVProxyJniMethod.nativeOnUserLogout()"};
-constexpr JavaStatic<void()> kSwitchAccount{"SendSwitchAccountMessageToHandler", "\"event_switch_account\"", {},
-    false, kLoginAnswer};
-constexpr JavaStatic<bool()> kIsLogin{"IsLogin", "whenever the game asks whether the player is logged in", {}, true,
-    "return whether an account is logged in", kWithoutIsLogin};
 constexpr JavaStatic<void()> kShowQA{"SendShowQAMessageToHandler", "\"event_send_qa\"", {}, true};
 constexpr JavaStatic<void()> kShowSendQA{"SendShowSendQAMessageToHandler", "QRVProxyUtil::ShowSendQA"};
 constexpr JavaStatic<void(Text, Text, Text, Text)> kSetExtend{"SendSetExtendMessageToHandler",
@@ -83,12 +78,7 @@ void CQRVProxyHVMediator::SwitchAccount() const
 
 bool CQRVProxyHVMediator::IsLogin() const
 {
-    bool found = false;
-    const bool login = kIsLogin.IfFound(found, m_szClass);
-    if (!found)
-        return false;
-    AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
-    return login;
+    return MediatorSession::IsLogin(m_szClass);
 }
 
 void CQRVProxyHVMediator::ShowQA() const
@@ -157,7 +147,7 @@ void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const JavaMethodC
 {
     QRVProxy::AddJavaCalls(contract, m_szClass,
                            {kPinnedMediator.Contract(), init, kLogin.Contract(), kLogout.Contract(),
-                            kSwitchAccount.Contract(), kIsLogin.Contract(), kShowQA.Contract(), kShowSendQA.Contract(),
+                            kSwitchAccount.Contract(), MediatorSession::kIsLogin.Contract(), kShowQA.Contract(), kShowSendQA.Contract(),
                             kSetExtend.Contract(), kOnGameLoginFinish.Contract(), kSetUseAppCheck.Contract(),
                             kSetUnUseSdkExit.Contract(), kPublishWish.Contract()});
     for (const JavaStatic<std::string()>& getter : getters) AddJavaCall(contract, m_szClass, getter.Contract());
