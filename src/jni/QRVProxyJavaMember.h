@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "jni/QRVProxyJavaContract.h"
@@ -113,6 +114,23 @@ constexpr const char* JavaSignatureOf()
     return JavaSignature<Fn>::kText.chars;
 }
 
+// The signature of a void member of Count texts, for a table whose rows
+// pass texts alone.
+template <std::size_t Count>
+struct JavaTextsSignature {
+    template <std::size_t>
+    static constexpr auto Text()
+    {
+        return JavaMemberDetail::Literal("Ljava/lang/String;");
+    }
+    template <std::size_t... Index>
+    static constexpr auto Make(std::index_sequence<Index...>)
+    {
+        return (JavaMemberDetail::Literal("(") + ... + Text<Index>()) + JavaMemberDetail::Literal(")V");
+    }
+    static constexpr auto kText = Make(std::make_index_sequence<Count>());
+};
+
 // Whether a call of a member of type Fn may pass arguments of types Args.
 template <typename Fn, typename... Args>
 struct JavaArgsFit : std::false_type {
@@ -129,6 +147,27 @@ struct JavaArgsFit<R(Params...), Args...> {
     }
     static constexpr bool value = Check();
 };
+
+// A member's contract row as the declaration holds it: texts it points to,
+// made into a JavaMethodContract only when a contract is asked for.
+struct JavaMemberRow {
+    const char* name;
+    const char* signature;
+    JavaMemberKind kind;
+    const char* trigger;
+    const char* const* args;  // argCount of them, null ones left out
+    std::size_t argCount;
+    bool tolerated;
+    const char* answer;
+    const char* withoutIt;
+};
+
+// Out of line, so that a row costs a call and not the making of its texts at every site.
+JavaMethodContract JavaContractOf(const JavaMemberRow& row);
+JavaMethodContract JavaContractOf(const JavaMemberRow& row, std::vector<std::string> args);
+void AddJavaCall(JavaContract& contract, const std::string& className, const JavaMemberRow& row);
+// The rows of one class, in the order given.
+void AddJavaCalls(JavaContract& contract, const std::string& className, std::initializer_list<JavaMemberRow> rows);
 
 // What the app's developer reads about a member: the call that leads to it,
 // what each argument carries, whether the library does without it, the
@@ -161,12 +200,13 @@ public:
 
     // The contract row; args, when given, say what the arguments carry in
     // place of the declared texts (for a member whose texts are composed).
-    JavaMethodContract Contract() const { return Contract(DeclaredArgs()); }
-    JavaMethodContract Contract(std::vector<std::string> args) const
+    constexpr JavaMemberRow Row() const
     {
-        return {m_szName,        Signature(),      Kind,          m_text.trigger,
-                std::move(args), m_text.tolerated, m_text.answer, m_text.withoutIt};
+        return {m_szName,      Signature(),      Kind,          m_text.trigger, m_text.args.data(),
+                m_text.args.size(), m_text.tolerated, m_text.answer, m_text.withoutIt};
     }
+    JavaMethodContract Contract() const { return JavaContractOf(Row()); }
+    JavaMethodContract Contract(std::vector<std::string> args) const { return JavaContractOf(Row(), std::move(args)); }
 
     // A static member's call on className.
     template <typename... Args>
@@ -213,6 +253,15 @@ public:
             return HasJavaMethod(className, m_szName, Signature());
     }
 
+    // What a static getter of the one mediator object returns, held by a
+    // global reference that goes with its owner; empty when anything fails.
+    ScopedGlobalRef Pin(const char* className) const
+    {
+        static_assert(Kind == JavaMemberKind::Static && std::is_same_v<R(Params...), jobject()>,
+                      "only a static object getter pins");
+        return PinStaticJavaObject(className, m_szName);
+    }
+
     // The static method looked up once, for a caller that must know it is
     // there before the steps that cannot run without it.
     JavaStaticMethod Find(const char* className) const
@@ -227,15 +276,6 @@ private:
     {
         static_assert(JavaArgsFit<R(Params...), Args...>::value,
                       "the arguments do not fit the member's declared C++ type");
-    }
-
-    std::vector<std::string> DeclaredArgs() const
-    {
-        std::vector<std::string> args;
-        for (const char* arg : m_text.args)
-            if (arg != nullptr)
-                args.emplace_back(arg);
-        return args;
     }
 
     const char* m_szName;
@@ -255,9 +295,9 @@ public:
     {
     }
 
-    JavaMethodContract Contract() const
+    constexpr JavaMemberRow Row() const
     {
-        return {"<init>", "()V", JavaMemberKind::Constructor, m_szTrigger, {}, m_bTolerated};
+        return {"<init>", "()V", JavaMemberKind::Constructor, m_szTrigger, nullptr, 0, m_bTolerated, "", ""};
     }
     bool IsThere(const char* className) const { return HasJavaConstructor(className); }
     ScopedGlobalRef Pin(const char* className) const { return NewPinnedJavaObject(className); }
@@ -269,13 +309,6 @@ private:
 
 // The constructor most plugins pin, tolerated: without it the plugin keeps no object.
 constexpr JavaConstructor kPinnedMediator{"the first Init of the plugin", true};
-
-// The rows of one class, in the order given.
-inline void AddJavaCalls(JavaContract& contract, const std::string& className,
-                         std::initializer_list<JavaMethodContract> calls)
-{
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, className, call);
-}
 
 }  // namespace QRVProxy
 

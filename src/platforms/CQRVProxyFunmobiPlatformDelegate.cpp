@@ -133,9 +133,9 @@ JavaContract CQRVProxyPluginFunmobi::JavaCalls() const
 {
     JavaContract contract;
     AddJavaCalls(contract, kMediator,
-                 {kPinnedMediator.Contract(), kInit.Contract(), kFeedShare.Contract(), kFriendShare.Contract(),
-                  kLogin.Contract(), kLogout.Contract(), MediatorSession::kIsLogin.Contract(),
-                  kSwitchAccount.Contract(), kPay.Contract(), kQuit.Contract(), kStatistic.Contract()});
+                 {kPinnedMediator.Row(), kInit.Row(), kFeedShare.Row(), kFriendShare.Row(),
+                  kLogin.Row(), kLogout.Row(), MediatorSession::kIsLogin.Row(),
+                  kSwitchAccount.Row(), kPay.Row(), kQuit.Row(), kStatistic.Row()});
     return contract;
 }
 

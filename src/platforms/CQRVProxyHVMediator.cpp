@@ -145,12 +145,13 @@ std::vector<std::string> CQRVProxyHVMediator::InitArgs(std::vector<std::string> 
 void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const JavaMethodContract& init,
                                        std::initializer_list<JavaStatic<std::string()>> getters) const
 {
+    AddJavaCall(contract, m_szClass, kPinnedMediator.Row());
+    AddJavaCall(contract, m_szClass, init);
     QRVProxy::AddJavaCalls(contract, m_szClass,
-                           {kPinnedMediator.Contract(), init, kLogin.Contract(), kLogout.Contract(),
-                            kSwitchAccount.Contract(), MediatorSession::kIsLogin.Contract(), kShowQA.Contract(), kShowSendQA.Contract(),
-                            kSetExtend.Contract(), kOnGameLoginFinish.Contract(), kSetUseAppCheck.Contract(),
-                            kSetUnUseSdkExit.Contract(), kPublishWish.Contract()});
-    for (const JavaStatic<std::string()>& getter : getters) AddJavaCall(contract, m_szClass, getter.Contract());
+                           {kLogin.Row(), kLogout.Row(), kSwitchAccount.Row(), MediatorSession::kIsLogin.Row(),
+                            kShowQA.Row(), kShowSendQA.Row(), kSetExtend.Row(), kOnGameLoginFinish.Row(),
+                            kSetUseAppCheck.Row(), kSetUnUseSdkExit.Row(), kPublishWish.Row()});
+    for (const JavaStatic<std::string()>& getter : getters) AddJavaCall(contract, m_szClass, getter.Row());
 }
 
 }  // namespace QRVProxy

@@ -148,10 +148,10 @@ JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
     kMediator.AddJavaCalls(contract, kInit, {"\"hv_google_key\"", "\"hv_platform_id\"", "\"hv_tw_game_code\""},
                            {kGetIsGoogleLogin});
     AddJavaCalls(contract, kMediator.m_szClass,
-                 {kAppsflyerConversion.Contract(), kPartyConversion.Contract(), kInitParty.Contract(), kPay.Contract(),
-                  kSetLevel.Contract(), kSetAllLevel.Contract(), kSetDockLocation.Contract(), kSetGameExit.Contract(),
-                  kShowLeaderboard.Contract(), kSendLeaderboardScore.Contract(), kOpenAchievements.Contract(),
-                  kGoogleUnLock.Contract()});
+                 {kAppsflyerConversion.Row(), kPartyConversion.Row(), kInitParty.Row(), kPay.Row(),
+                  kSetLevel.Row(), kSetAllLevel.Row(), kSetDockLocation.Row(), kSetGameExit.Row(),
+                  kShowLeaderboard.Row(), kSendLeaderboardScore.Row(), kOpenAchievements.Row(),
+                  kGoogleUnLock.Row()});
     return contract;
 }
 

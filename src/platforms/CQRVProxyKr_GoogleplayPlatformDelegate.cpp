@@ -205,9 +205,9 @@ JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
                                   }),
                    contract.end());
     AddJavaCalls(contract, kMediator,
-                 {kPay.Contract(), kSendExtend.Contract(), kSetGameLoginInfo.Contract(), kShowLeaderboard.Contract(),
-                  kSendLeaderboardScore.Contract(), kOpenAchievements.Contract(), kGoogleUnLock.Contract(),
-                  kUpdateGameInfo.Contract(), kShowQA.Contract(), kAnalyticsAction.Contract()});
+                 {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row(), kShowLeaderboard.Row(),
+                  kSendLeaderboardScore.Row(), kOpenAchievements.Row(), kGoogleUnLock.Row(),
+                  kUpdateGameInfo.Row(), kShowQA.Row(), kAnalyticsAction.Row()});
     return contract;
 }
 

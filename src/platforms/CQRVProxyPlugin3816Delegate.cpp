@@ -76,11 +76,11 @@ struct RecordClass {
 
     void AddJavaCalls(JavaContract& contract) const
     {
-        AddJavaCall(contract, className, JavaConstructor(trigger).Contract());
+        AddJavaCall(contract, className, JavaConstructor(trigger).Row());
         for (const RecordField<Info>& field : fields)
             AddJavaCall(contract, className,
-                        {field.name, field.text != nullptr ? "Ljava/lang/String;" : "I", JavaMemberKind::Field,
-                         trigger});
+                        JavaMemberRow{field.name, field.text != nullptr ? "Ljava/lang/String;" : "I",
+                                      JavaMemberKind::Field, trigger, nullptr, 0, false, "", ""});
     }
 };
 
@@ -221,8 +221,8 @@ JavaContract CQRVProxyPlugin3816::JavaCalls() const
 {
     JavaContract contract;
     AddJavaCalls(contract, kMediator,
-                 {kPinnedMediator.Contract(), kSendMessage.Contract(), MediatorSession::kIsLogin.Contract(),
-                  kNewPay.Contract(), kPay.Contract(), kInitGameInfo.Contract(), kOpen.Contract()});
+                 {kPinnedMediator.Row(), kSendMessage.Row(), MediatorSession::kIsLogin.Row(),
+                  kNewPay.Row(), kPay.Row(), kInitGameInfo.Row(), kOpen.Row()});
     ProductInfoClass().AddJavaCalls(contract);
     GameInfoClass().AddJavaCalls(contract);
     return contract;

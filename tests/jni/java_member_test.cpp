@@ -40,6 +40,10 @@ static_assert(Same(JavaSignatureOf<void(std::string, std::string, std::string, i
 static_assert(Same(JavaSignatureOf<void(int, std::string, std::string)>(), "(ILjava/lang/String;Ljava/lang/String;)V"));
 static_assert(Same(JavaSignatureOf<std::string(std::string)>(), "(Ljava/lang/String;)Ljava/lang/String;"));
 
+static_assert(Same(QRVProxy::JavaTextsSignature<0>::kText.chars, "()V"));
+static_assert(Same(QRVProxy::JavaTextsSignature<3>::kText.chars,
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"));
+
 // What a call may pass: the declared types, a C string for a text, any
 // reference for an object; nothing converted, nothing missing or extra.
 using Pay = void(std::string, int, float, bool, jobject);
