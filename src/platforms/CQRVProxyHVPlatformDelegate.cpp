@@ -2,7 +2,7 @@
 
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "platforms/CQRVProxyConversionPlugin.h"
 #include "platforms/CQRVProxyHVMediator.h"
 #include "platforms/CQRVProxyPluginHV.h"

@@ -1,9 +1,10 @@
 #include "platforms/CQRVProxyHVTWPlatformDelegate.h"
 
 #include "core/QRVProxyCore.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "platforms/CQRVProxyHVMediator.h"
 #include "platforms/CQRVProxyPluginHV_TW.h"
+#include "platforms/QRVProxyGoogleGames.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
@@ -35,12 +36,6 @@ constexpr JavaStatic<void(int)> kSetAllLevel{"SendSetAllLevelMessageToHandler",
 constexpr JavaStatic<void(Text, Text)> kSetDockLocation{"setDockLocation",
     "\"event_statistic\" named \"set_dock_location\"", {"\"set_dock_location_x\"", "\"set_dock_location_y\""}};
 constexpr JavaStatic<void()> kSetGameExit{"setGameExit", "\"event_statistic\" named \"set_game_exit\""};
-constexpr JavaStatic<void(Text)> kShowLeaderboard{"ShowLeaderboard", "\"event_show_leaderboard\"",
-    {"the leaderboard id"}};
-constexpr JavaStatic<void(Text, Text)> kSendLeaderboardScore{"SendLeaderboardScore", "\"event_send_score\"",
-    {"the leaderboard id", "the score"}};
-constexpr JavaStatic<void()> kOpenAchievements{"OpenAchievements", "\"event_show_achievements\""};
-constexpr JavaStatic<void(Text)> kGoogleUnLock{"GoogleUnLock", "\"event_google_unlock\"", {"the achievement id"}};
 constexpr auto kGetIsGoogleLogin = HVGetter("GetIsGoogleLogin");
 // clang-format on
 
@@ -124,22 +119,22 @@ void CQRVProxyHVTWPlatformDelegate::Statistic(const std::string& name, const QRV
 
 void CQRVProxyHVTWPlatformDelegate::ShowLeaderBoard(const std::string& leaderboardId)
 {
-    kShowLeaderboard(kMediator.m_szClass, leaderboardId);
+    GoogleGames::kShowLeaderboard(kMediator.m_szClass, leaderboardId);
 }
 
 void CQRVProxyHVTWPlatformDelegate::SendScore(const std::string& leaderboardId, const std::string& score)
 {
-    kSendLeaderboardScore(kMediator.m_szClass, leaderboardId, score);
+    GoogleGames::kSendLeaderboardScore(kMediator.m_szClass, leaderboardId, score);
 }
 
 void CQRVProxyHVTWPlatformDelegate::ShowAchievements()
 {
-    kOpenAchievements(kMediator.m_szClass);
+    GoogleGames::kOpenAchievements(kMediator.m_szClass);
 }
 
 void CQRVProxyHVTWPlatformDelegate::GoogleUnLock(const std::string& achievementId)
 {
-    kGoogleUnLock(kMediator.m_szClass, achievementId);
+    GoogleGames::kGoogleUnLock(kMediator.m_szClass, achievementId);
 }
 
 JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
@@ -149,9 +144,8 @@ JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
                            {kGetIsGoogleLogin});
     AddJavaCalls(contract, kMediator.m_szClass,
                  {kAppsflyerConversion.Row(), kPartyConversion.Row(), kInitParty.Row(), kPay.Row(),
-                  kSetLevel.Row(), kSetAllLevel.Row(), kSetDockLocation.Row(), kSetGameExit.Row(),
-                  kShowLeaderboard.Row(), kSendLeaderboardScore.Row(), kOpenAchievements.Row(),
-                  kGoogleUnLock.Row()});
+                  kSetLevel.Row(), kSetAllLevel.Row(), kSetDockLocation.Row(), kSetGameExit.Row()});
+    GoogleGames::AddJavaCalls(contract, kMediator.m_szClass);
     return contract;
 }
 

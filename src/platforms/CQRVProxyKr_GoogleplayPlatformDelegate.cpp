@@ -8,6 +8,7 @@
 #include "jni/QRVProxyJavaMember.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginKr_Googleplay.h"
+#include "platforms/QRVProxyGoogleGames.h"
 #include "server/QRVProxyJson.h"
 #include "server/QRVProxyUrlText.h"
 
@@ -31,12 +32,6 @@ constexpr JavaStatic<void(Text, Text)> kSendExtend{"SendExtend", "\"event_set_ex
 constexpr JavaStatic<void(Text, Text, Text, Text, Text)> kSetGameLoginInfo{"SetSDKGameLoginInfo",
     "\"event_set_extend\" with \"event\" \"game_login_info\"",
     {"the SDK user id", "the SDK passport", "the SDK session id", "the server id", "the support page URL"}, true};
-constexpr JavaStatic<void(Text)> kShowLeaderboard{"ShowLeaderboard", "\"event_show_leaderboard\"",
-    {"the leaderboard id"}};
-constexpr JavaStatic<void(Text, Text)> kSendLeaderboardScore{"SendLeaderboardScore", "\"event_send_score\"",
-    {"the leaderboard id", "the score"}};
-constexpr JavaStatic<void()> kOpenAchievements{"OpenAchievements", "\"event_show_achievements\""};
-constexpr JavaStatic<void(Text)> kGoogleUnLock{"GoogleUnLock", "\"event_google_unlock\"", {"the achievement id"}};
 constexpr JavaStatic<void(Text, Text, Text)> kUpdateGameInfo{"updateSDKGameInfo", "\"event_transaction_init\"",
     {"the role id", "the role name", "the server name"}, true};
 constexpr JavaStatic<void()> kShowQA{"SendShowQA", "\"event_send_qa\""};
@@ -132,22 +127,22 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::SendGameLoginInfo(const std::string
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowLeaderBoard(const std::string& leaderboardId)
 {
-    kShowLeaderboard(kMediator, leaderboardId);
+    GoogleGames::kShowLeaderboard(kMediator, leaderboardId);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::SendScore(const std::string& leaderboardId, const std::string& score)
 {
-    kSendLeaderboardScore(kMediator, leaderboardId, score);
+    GoogleGames::kSendLeaderboardScore(kMediator, leaderboardId, score);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowAchievements()
 {
-    kOpenAchievements(kMediator);
+    GoogleGames::kOpenAchievements(kMediator);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::GoogleUnLock(const std::string& achievementId)
 {
-    kGoogleUnLock(kMediator, achievementId);
+    GoogleGames::kGoogleUnLock(kMediator, achievementId);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::InitTransactionObserver()
@@ -205,9 +200,9 @@ JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
                                   }),
                    contract.end());
     AddJavaCalls(contract, kMediator,
-                 {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row(), kShowLeaderboard.Row(),
-                  kSendLeaderboardScore.Row(), kOpenAchievements.Row(), kGoogleUnLock.Row(),
-                  kUpdateGameInfo.Row(), kShowQA.Row(), kAnalyticsAction.Row()});
+                 {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row()});
+    GoogleGames::AddJavaCalls(contract, kMediator);
+    AddJavaCalls(contract, kMediator, {kUpdateGameInfo.Row(), kShowQA.Row(), kAnalyticsAction.Row()});
     return contract;
 }
 
