@@ -15,7 +15,7 @@ namespace {
 const CQRVProxyHVMediator kMediator("sdk/proxy/android_hv_tw/QRVProxyHV_TWSdkLibMediator");
 using Text = std::string;
 
-const char* const kInitPlugins = "QRVProxyUtil::InitPlugins";
+constexpr const char* kInitPlugins = "QRVProxyUtil::InitPlugins";
 
 // clang-format off
 constexpr auto kInit = HVInitCall<void(Text, Text, Text, Text, Text, Text, int, int, int, int, int, int, int)>();

@@ -29,7 +29,7 @@ using Text = std::string;
 using GameInfo = IQRVProxyPlugin3816Delegate::GameInfo;
 using ProductInfo = IQRVProxyPlugin3816Delegate::ProductInfo;
 
-const char* const kPayAnswer = "pay, then call QRVProxyJniMethod.nativeOnCashFinish()";
+constexpr const char* kPayAnswer = "pay, then call QRVProxyJniMethod.nativeOnCashFinish()";
 
 // clang-format off
 constexpr JavaInstance<void(int)> kSendMessage{"SendMessageToHandler",
