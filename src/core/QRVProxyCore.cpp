@@ -158,8 +158,11 @@ bool QRVProxyCore::IsInited()
 
 namespace {
 
-constexpr JavaStatic<void()> kClearMediators{"clearMediators", "QRVProxyUtil::Reset after a logout the game asked for",
-                                             {}, false, "forget every mediator's state, so the next session starts clean"};
+constexpr JavaStatic<void()> kClearMediators{"clearMediators",
+                                             "QRVProxyUtil::Reset after a logout the game asked for",
+                                             {},
+                                             false,
+                                             "forget every mediator's state, so the next session starts clean"};
 const char* const kUtilsClass = "base/proxy/utils/QRVProxyUtils";
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "jni/QRVProxyJavaContract.h"
 
-#include "jni/QRVProxyJavaMember.h"
-
 #include <utility>
+
+#include "jni/QRVProxyJavaMember.h"
 
 namespace QRVProxy {
 
@@ -41,8 +41,7 @@ void AddJavaCall(JavaContract& contract, const std::string& className, const Jav
 
 JavaMethodContract JavaContractOf(const JavaMemberRow& row, std::vector<std::string> args)
 {
-    return {row.name, row.signature, row.kind, row.trigger, std::move(args), row.tolerated, row.answer,
-            row.withoutIt};
+    return {row.name, row.signature, row.kind, row.trigger, std::move(args), row.tolerated, row.answer, row.withoutIt};
 }
 
 JavaMethodContract JavaContractOf(const JavaMemberRow& row)

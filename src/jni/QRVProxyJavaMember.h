@@ -202,7 +202,7 @@ public:
     // place of the declared texts (for a member whose texts are composed).
     constexpr JavaMemberRow Row() const
     {
-        return {m_szName,      Signature(),      Kind,          m_text.trigger, m_text.args.data(),
+        return {m_szName,           Signature(),      Kind,          m_text.trigger,  m_text.args.data(),
                 m_text.args.size(), m_text.tolerated, m_text.answer, m_text.withoutIt};
     }
     JavaMethodContract Contract() const { return JavaContractOf(Row()); }

@@ -70,8 +70,8 @@ IQRVMicroblogPlatformDelegate* __createTencentBlogPlugin(CQRVProxyBlogPluginTenc
 JavaContract MicroblogJavaCalls()
 {
     JavaContract contract;
-    for (const auto& [mediator, getter] : {std::make_pair(kSinaMediator, kSinaGetter),
-                                           std::make_pair(kTencentMediator, kTencentGetter)}) {
+    for (const auto& [mediator, getter] :
+         {std::make_pair(kSinaMediator, kSinaGetter), std::make_pair(kTencentMediator, kTencentGetter)}) {
         AddJavaCall(contract, mediator.className, getter.Row());
         AddJavaCall(contract, mediator.className, DelegateCall(kInit, getter));
         AddJavaCall(contract, mediator.className, DelegateCall(kShare, getter));

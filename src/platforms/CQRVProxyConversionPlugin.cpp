@@ -39,6 +39,7 @@ struct ConversionTracker {
 
 const std::vector<ConversionTracker>& Trackers()
 {
+    // clang-format off
     static const std::vector<ConversionTracker> trackers = {
         {"use_mta_conversion", "SetMtaConversion",
          {"mta_conversion_key", "mta_conversion_id", "mta_register_code", "mta_register_value"}, "mta init"},
@@ -54,6 +55,7 @@ const std::vector<ConversionTracker>& Trackers()
          nullptr},
         {"use_cocosplay_conversion", "SetCocosplayConversion"},
     };
+    // clang-format on
     return trackers;
 }
 

@@ -133,9 +133,8 @@ JavaContract CQRVProxyPluginFunmobi::JavaCalls() const
 {
     JavaContract contract;
     AddJavaCalls(contract, kMediator,
-                 {kPinnedMediator.Row(), kInit.Row(), kFeedShare.Row(), kFriendShare.Row(),
-                  kLogin.Row(), kLogout.Row(), MediatorSession::kIsLogin.Row(),
-                  kSwitchAccount.Row(), kPay.Row(), kQuit.Row(), kStatistic.Row()});
+                 {kPinnedMediator.Row(), kInit.Row(), kFeedShare.Row(), kFriendShare.Row(), kLogin.Row(), kLogout.Row(),
+                  MediatorSession::kIsLogin.Row(), kSwitchAccount.Row(), kPay.Row(), kQuit.Row(), kStatistic.Row()});
     return contract;
 }
 

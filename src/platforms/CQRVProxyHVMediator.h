@@ -32,7 +32,10 @@ struct CQRVProxyHVInitSettings {
 template <typename Fn>
 constexpr JavaStatic<Fn> HVInitCall()
 {
-    return {"SendInitMessageToHandler", "QRVProxyUtil::InitPlugins", {}, true,
+    return {"SendInitMessageToHandler",
+            "QRVProxyUtil::InitPlugins",
+            {},
+            true,
             "initialise the SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"};
 }
 

@@ -143,8 +143,8 @@ JavaContract CQRVProxyPluginHV::JavaCalls() const
 {
     JavaContract contract = CQRVProxyConversionPlugin::JavaCalls();
     kMediator.AddJavaCalls(contract, kInit,
-                           {"\"hv_app_sms_pay\"", "\"hv_game_domain\"", "\"hv_app_game_id\"",
-                            "\"hv_app_game_version\"", "\"hv_app_operator\"", "\"hv_app_debug\""},
+                           {"\"hv_app_sms_pay\"", "\"hv_game_domain\"", "\"hv_app_game_id\"", "\"hv_app_game_version\"",
+                            "\"hv_app_operator\"", "\"hv_app_debug\""},
                            {kGetType, kGetToken, kGetUuid, kGetUid});
     AddJavaCalls(contract, kMediator.m_szClass, {kShareSdkParam.Row(), kPay.Row(), kStatistic.Row()});
     return contract;

@@ -143,8 +143,8 @@ JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
     kMediator.AddJavaCalls(contract, kInit, {"\"hv_google_key\"", "\"hv_platform_id\"", "\"hv_tw_game_code\""},
                            {kGetIsGoogleLogin});
     AddJavaCalls(contract, kMediator.m_szClass,
-                 {kAppsflyerConversion.Row(), kPartyConversion.Row(), kInitParty.Row(), kPay.Row(),
-                  kSetLevel.Row(), kSetAllLevel.Row(), kSetDockLocation.Row(), kSetGameExit.Row()});
+                 {kAppsflyerConversion.Row(), kPartyConversion.Row(), kInitParty.Row(), kPay.Row(), kSetLevel.Row(),
+                  kSetAllLevel.Row(), kSetDockLocation.Row(), kSetGameExit.Row()});
     GoogleGames::AddJavaCalls(contract, kMediator.m_szClass);
     return contract;
 }

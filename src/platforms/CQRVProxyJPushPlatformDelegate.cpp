@@ -1,8 +1,8 @@
 #include "platforms/CQRVProxyJPushPlatformDelegate.h"
-#include "platforms/CQRVProxyPluginJPush.h"
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyPluginJPush.h"
 
 namespace QRVProxy {
 

@@ -199,8 +199,7 @@ JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
                                              call.method.method == ChannelCalls::kStatistic.method;
                                   }),
                    contract.end());
-    AddJavaCalls(contract, kMediator,
-                 {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row()});
+    AddJavaCalls(contract, kMediator, {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row()});
     GoogleGames::AddJavaCalls(contract, kMediator);
     AddJavaCalls(contract, kMediator, {kUpdateGameInfo.Row(), kShowQA.Row(), kAnalyticsAction.Row()});
     return contract;

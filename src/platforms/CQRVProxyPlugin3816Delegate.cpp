@@ -5,8 +5,8 @@
 
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJavaRecord.h"
 #include "jni/QRVProxyJavaMember.h"
+#include "jni/QRVProxyJavaRecord.h"
 #include "platforms/CQRVProxyPlugin3816.h"
 #include "platforms/QRVProxyMediatorSession.h"
 
@@ -221,8 +221,8 @@ JavaContract CQRVProxyPlugin3816::JavaCalls() const
 {
     JavaContract contract;
     AddJavaCalls(contract, kMediator,
-                 {kPinnedMediator.Row(), kSendMessage.Row(), MediatorSession::kIsLogin.Row(),
-                  kNewPay.Row(), kPay.Row(), kInitGameInfo.Row(), kOpen.Row()});
+                 {kPinnedMediator.Row(), kSendMessage.Row(), MediatorSession::kIsLogin.Row(), kNewPay.Row(), kPay.Row(),
+                  kInitGameInfo.Row(), kOpen.Row()});
     ProductInfoClass().AddJavaCalls(contract);
     GameInfoClass().AddJavaCalls(contract);
     return contract;

@@ -1,8 +1,8 @@
 #include "platforms/CQRVQrvshareSdkPlatformDelegate.h"
-#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 #include "platforms/QRVProxySocialSdkJava.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 

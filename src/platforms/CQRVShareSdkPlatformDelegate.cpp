@@ -1,8 +1,8 @@
 #include "platforms/CQRVShareSdkPlatformDelegate.h"
-#include "platforms/CQRVProxyBlogPluginShareSdk.h"
 
 #include "core/QRVProxyLog.h"
 #include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyBlogPluginShareSdk.h"
 #include "platforms/QRVProxySocialSdkJava.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
@@ -39,10 +39,10 @@ void CQRVShareSdkPlatformDelegate::Init()
         return;
     }
     const CQRVProxyBlogPluginShareSdk& p = *plugin;
-    kInit(kShareSdkMediator, p.m_strAppKey, p.m_strQQId, p.m_strQQKey,
-                   p.m_strWechatId, p.m_strWechatSecret, p.m_strSinaweboKey, p.m_strSinaweboSecret,
-                   p.m_strTencentweboKey, p.m_strTencentweboSecret, p.m_strRedirectUrl, p.m_nQQSort, p.m_nQQZoneSort,
-                   p.m_nWechatSort, p.m_nWechatMomentsSort, p.m_nShortmsgSort, p.m_nSinaweboSort, p.m_nTencentweboSort);
+    kInit(kShareSdkMediator, p.m_strAppKey, p.m_strQQId, p.m_strQQKey, p.m_strWechatId, p.m_strWechatSecret,
+          p.m_strSinaweboKey, p.m_strSinaweboSecret, p.m_strTencentweboKey, p.m_strTencentweboSecret,
+          p.m_strRedirectUrl, p.m_nQQSort, p.m_nQQZoneSort, p.m_nWechatSort, p.m_nWechatMomentsSort, p.m_nShortmsgSort,
+          p.m_nSinaweboSort, p.m_nTencentweboSort);
 }
 
 void CQRVShareSdkPlatformDelegate::Share(const std::string& content, const std::string& imagePath,

@@ -1,7 +1,7 @@
 #include "platforms/CQRVUMengBlogPlatformDelegate.h"
-#include "platforms/CQRVProxyBlogPluginUMeng.h"
 
 #include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyBlogPluginUMeng.h"
 #include "platforms/QRVProxySocialSdkJava.h"
 
 namespace QRVProxy {

@@ -1,7 +1,7 @@
 #include "platforms/CQRVWeixinPlatformDelegate.h"
-#include "platforms/CQRVProxyPluginWeixin.h"
 
 #include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyPluginWeixin.h"
 
 namespace QRVProxy {
 

@@ -24,9 +24,9 @@ inline constexpr JavaStatic<void(std::string)> kGoogleUnLock{"GoogleUnLock", "\"
 // Their rows, in the order the contract lists them.
 inline void AddJavaCalls(JavaContract& contract, const char* className)
 {
-    QRVProxy::AddJavaCalls(contract, className,
-                           {kShowLeaderboard.Row(), kSendLeaderboardScore.Row(), kOpenAchievements.Row(),
-                            kGoogleUnLock.Row()});
+    QRVProxy::AddJavaCalls(
+        contract, className,
+        {kShowLeaderboard.Row(), kSendLeaderboardScore.Row(), kOpenAchievements.Row(), kGoogleUnLock.Row()});
 }
 
 }  // namespace GoogleGames
