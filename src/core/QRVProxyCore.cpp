@@ -1,7 +1,7 @@
 #include "core/QRVProxyCore.h"
 
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "lua/QRVProxyLuaUtil.h"
 #include "plugin/CQRVProxyPlugin.h"
 #include "plugin/CQRVProxyPluginManager.h"
@@ -146,16 +146,18 @@ bool QRVProxyCore::IsInited()
 
 namespace {
 
-const JavaMethodContract kClearMediators = {"clearMediators", "()V", JavaMemberKind::Static,
-    "QRVProxyUtil::Reset after a logout the game asked for", {}, false,
-    "forget every mediator's state, so the next session starts clean"};
+constexpr JavaStatic<void()> kClearMediators{"clearMediators",
+                                             "QRVProxyUtil::Reset after a logout the game asked for",
+                                             {},
+                                             false,
+                                             "forget every mediator's state, so the next session starts clean"};
 const char* const kUtilsClass = "base/proxy/utils/QRVProxyUtils";
 
 }  // namespace
 
 JavaContract QRVProxyCore::JavaCalls()
 {
-    return {{kUtilsClass, kClearMediators}};
+    return {{kUtilsClass, kClearMediators.Contract()}};
 }
 
 void QRVProxyCore::ReleaseLuaHandler(int& handler)
@@ -194,7 +196,7 @@ void QRVProxyCore::Reset()
     if (QRVProxyUtil::b_logoutFromGame) {
         Log("Logout from game");
         QRVProxyUtil::b_logoutFromGame = false;
-        CallStaticJava<void>(kUtilsClass, kClearMediators.method.c_str(), kClearMediators.signature.c_str());
+        kClearMediators(kUtilsClass);
     } else {
         Log("Logout from sdk");
     }

@@ -1,9 +1,10 @@
 #include "platforms/CQRVProxyConversionPlugin.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "core/QRVProxyCore.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 
 namespace QRVProxy {
@@ -12,7 +13,23 @@ namespace {
 
 const char* const kConversionMediator = "sdk/proxy/android_conversion/QRVProxyConversionMediator";
 
+// A tracker's method takes its Init parameters' texts in the order of its
+// keys, so its signature is made from their count.
 struct ConversionTracker {
+    template <std::size_t Count>
+    ConversionTracker(const char* key, const char* name, const char* const (&keys)[Count], const char* line)
+        : switchKey(key),
+          method(name),
+          signature(JavaTextsSignature<Count>::kText.chars),
+          argumentKeys(keys, keys + Count),
+          logLine(line)
+    {
+    }
+    ConversionTracker(const char* key, const char* name)
+        : switchKey(key), method(name), signature(JavaTextsSignature<0>::kText.chars), logLine(nullptr)
+    {
+    }
+
     const char* switchKey;
     const char* method;
     const char* signature;
@@ -22,25 +39,23 @@ struct ConversionTracker {
 
 const std::vector<ConversionTracker>& Trackers()
 {
+    // clang-format off
     static const std::vector<ConversionTracker> trackers = {
         {"use_mta_conversion", "SetMtaConversion",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
          {"mta_conversion_key", "mta_conversion_id", "mta_register_code", "mta_register_value"}, "mta init"},
         {"use_baidu_conversion", "SetBaiduConversion",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
          {"baidu_conversion_key", "baidu_register_code", "baidu_register_value", "baidu_conversion_channel"},
          "baidu init"},
-        {"use_inmobi_conversion", "SetInmobiConversion", "(Ljava/lang/String;)V", {"inmobi_conversion_id"},
-         "inmobi init"},
+        {"use_inmobi_conversion", "SetInmobiConversion", {"inmobi_conversion_id"}, "inmobi init"},
         {"use_google_conversion", "SetGoogleConversion",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
          {"google_conversion_id", "google_register_code", "google_register_cash", "google_download_code",
           "google_download_cash"},
          nullptr},
-        {"use_dmp_conversion", "SetDmpConversion", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         {"dmp_conversion_key", "dmp_conversion_id", "dmp_conversion_channel"}, nullptr},
-        {"use_cocosplay_conversion", "SetCocosplayConversion", "()V", {}, nullptr},
+        {"use_dmp_conversion", "SetDmpConversion", {"dmp_conversion_key", "dmp_conversion_id", "dmp_conversion_channel"},
+         nullptr},
+        {"use_cocosplay_conversion", "SetCocosplayConversion"},
     };
+    // clang-format on
     return trackers;
 }
 

@@ -1,7 +1,7 @@
 #include "platforms/CQRVProxyHVMediator.h"
 
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "platforms/QRVProxyMediatorSession.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
@@ -10,7 +10,28 @@ namespace QRVProxy {
 
 namespace {
 
-const char* const kFourTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+using Text = std::string;
+
+using MediatorSession::kLogin;
+using MediatorSession::kLogout;
+using MediatorSession::kSwitchAccount;
+
+// clang-format off
+constexpr JavaStatic<void()> kShowQA{"SendShowQAMessageToHandler", "\"event_send_qa\"", {}, true};
+constexpr JavaStatic<void()> kShowSendQA{"SendShowSendQAMessageToHandler", "QRVProxyUtil::ShowSendQA"};
+constexpr JavaStatic<void(Text, Text, Text, Text)> kSetExtend{"SendSetExtendMessageToHandler",
+    "\"event_set_extend\" without \"hv_extend\"",
+    {"\"hv_platform_token\"", "\"hv_platform_passport\"", "\"hv_platform_uuid\"", "\"hv_platform_uid\""}};
+constexpr JavaStatic<void(Text, Text, Text, Text, Text)> kOnGameLoginFinish{"OnGameLoginFinish",
+    "\"event_game_login_finish\"",
+    {"the role name", "the role id", "the role level", "the server id", "the server name"}};
+constexpr JavaStatic<void(int)> kSetUseAppCheck{"SetUseAppCheck",
+    "QRVProxyUtil::InitPlugins, when another channel takes the payments", {"1 to check the app, else 0"}};
+constexpr JavaStatic<void()> kSetUnUseSdkExit{"SetForceUnUseSdkExit",
+    "QRVProxyUtil::InitPlugins, when \"zol_android_egame\" takes the payments"};
+constexpr JavaStatic<void(Text, Text, Text)> kPublishWish{"SendCallbackPublishWishMessageToHandler",
+    "QRVProxyUtil::CreateOrderNoForWish", {"the order serial", "empty text", "empty text"}};
+// clang-format on
 
 }  // namespace
 
@@ -32,56 +53,45 @@ CQRVProxyHVInitSettings::CQRVProxyHVInitSettings(const QRVProxyParams& params, i
         QRVProxyStringUtil::ParseString2Int(wapRecharge, m_nWapRecharge);
 }
 
-bool CQRVProxyHVMediator::HasMethod(const char* method, const char* signature) const
-{
-    return HasStaticJavaMethod(m_szClass, method, signature);
-}
-
 ScopedGlobalRef CQRVProxyHVMediator::Pin() const
 {
-    if (!HasJavaConstructor(m_szClass))
+    if (!kPinnedMediator.IsThere(m_szClass))
         return {};
     Core()->Log("HV <init>");
-    return NewPinnedJavaObject(m_szClass);
+    return kPinnedMediator.Pin(m_szClass);
 }
 
 void CQRVProxyHVMediator::Login() const
 {
-    CallStaticJava<void>(m_szClass, "SendLoginMessageToHandler", "()V");
+    kLogin(m_szClass);
 }
 
 void CQRVProxyHVMediator::Logout() const
 {
-    CallStaticJava<void>(m_szClass, "SendLogoutMessageToHandler", "()V");
+    kLogout(m_szClass);
 }
 
 void CQRVProxyHVMediator::SwitchAccount() const
 {
-    CallStaticJava<void>(m_szClass, "SendSwitchAccountMessageToHandler", "()V");
+    kSwitchAccount(m_szClass);
 }
 
 bool CQRVProxyHVMediator::IsLogin() const
 {
-    bool found = false;
-    const bool login = CallStaticJavaIfFound<bool>(found, m_szClass, "IsLogin", "()Z");
-    if (!found)
-        return false;
-    AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
-    return login;
+    return MediatorSession::IsLogin(m_szClass);
 }
 
 void CQRVProxyHVMediator::ShowQA() const
 {
-    const char* const method = "SendShowQAMessageToHandler";
-    if (!HasMethod(method, "()V"))
+    if (!kShowQA.IsThere(m_szClass))
         return;
-    Core()->Log(method);
-    CallStaticJava<void>(m_szClass, method, "()V");
+    Core()->Log(kShowQA.Name());
+    kShowQA(m_szClass);
 }
 
 void CQRVProxyHVMediator::ShowSendQA() const
 {
-    CallStaticJava<void>(m_szClass, "SendShowSendQAMessageToHandler", "()V");
+    kShowSendQA(m_szClass);
 }
 
 void CQRVProxyHVMediator::SetExtendParams(const QRVProxyParams& params) const
@@ -89,48 +99,39 @@ void CQRVProxyHVMediator::SetExtendParams(const QRVProxyParams& params) const
     // A game that hands its own extension leaves the platform values alone.
     if (!params.GetParam("hv_extend").empty())
         return;
-    CallStaticJava<void>(m_szClass, "SendSetExtendMessageToHandler", kFourTexts, params.GetParam("hv_platform_token"),
-                         params.GetParam("hv_platform_passport"), params.GetParam("hv_platform_uuid"),
-                         params.GetParam("hv_platform_uid"));
+    kSetExtend(m_szClass, params.GetParam("hv_platform_token"), params.GetParam("hv_platform_passport"),
+               params.GetParam("hv_platform_uuid"), params.GetParam("hv_platform_uid"));
 }
 
 void CQRVProxyHVMediator::OnGameLoginFinish() const
 {
     AndroidLog("OnGameLoginFinish");
     const QRVProxyCore* core = Core();
-    CallStaticJava<void>(m_szClass, "OnGameLoginFinish",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                         "Ljava/lang/String;)V",
-                         core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
-                         core->ServerName());
+    kOnGameLoginFinish(m_szClass, core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
+                       core->ServerName());
 }
 
 void CQRVProxyHVMediator::SetUseAppCheck(bool use) const
 {
     AndroidLog(use ? "SetUseAppCheck true" : "SetUseAppCheck false");
-    CallStaticJava<void>(m_szClass, "SetUseAppCheck", "(I)V", use ? 1 : 0);
+    kSetUseAppCheck(m_szClass, use ? 1 : 0);
 }
 
 void CQRVProxyHVMediator::SetUnUseSdkExit() const
 {
     AndroidLog("SetUnUseSdkExit true");
-    CallStaticJava<void>(m_szClass, "SetForceUnUseSdkExit", "()V");
+    kSetUnUseSdkExit(m_szClass);
 }
 
 void CQRVProxyHVMediator::PublishWish(const std::string& serial) const
 {
     if (serial.empty())
         AndroidLog("strOrderSerial.empty()......");
-    CallStaticJava<void>(m_szClass, "SendCallbackPublishWishMessageToHandler",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", serial, "", "");
+    kPublishWish(m_szClass, serial, "", "");
 }
 
-void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const char* initSignature,
-                                       const std::vector<std::string>& ownTexts,
-                                       const std::vector<std::string>& getters) const
+std::vector<std::string> CQRVProxyHVMediator::InitArgs(std::vector<std::string> ownTexts)
 {
-    const char* const loginAnswer =
-        "log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word); on failure nativeOnLoginFail()";
     std::vector<std::string> initArgs = {"the Init parameter \"hv_app_id\"", "the Init parameter \"hv_app_key\"",
                                          "the channel"};
     initArgs.insert(initArgs.end(), ownTexts.begin(), ownTexts.end());
@@ -138,46 +139,19 @@ void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const char* initS
                                "1 for the inner network", "1 in the review state", "the platform flag",
                                "the SDK type", "the WAP recharge flag"})
         initArgs.emplace_back(number);
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
-        {"SendInitMessageToHandler", initSignature, JavaMemberKind::Static, "QRVProxyUtil::InitPlugins", initArgs,
-         true, "initialise the SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"},
-        {"SendLoginMessageToHandler", "()V", JavaMemberKind::Static, "\"event_login\"", {}, false, loginAnswer},
-        {"SendLogoutMessageToHandler", "()V", JavaMemberKind::Static, "\"event_logout\"", {}, false,
-         "log out, then call QRVProxyJniMethod.nativeOnUserLogout()"},
-        {"SendSwitchAccountMessageToHandler", "()V", JavaMemberKind::Static, "\"event_switch_account\"", {}, false,
-         loginAnswer},
-        {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
-         "return whether an account is logged in", kWithoutIsLogin},
-        {"SendShowQAMessageToHandler", "()V", JavaMemberKind::Static, "\"event_send_qa\"", {}, true},
-        {"SendShowSendQAMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::ShowSendQA"},
-        {"SendSetExtendMessageToHandler", kFourTexts, JavaMemberKind::Static,
-         "\"event_set_extend\" without \"hv_extend\"",
-         {"\"hv_platform_token\"", "\"hv_platform_passport\"", "\"hv_platform_uuid\"", "\"hv_platform_uid\""}},
-        {"OnGameLoginFinish",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "\"event_game_login_finish\"",
-         {"the role name", "the role id", "the role level", "the server id", "the server name"}},
-        {"SetUseAppCheck", "(I)V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins, when another channel takes the payments",
-         {"1 to check the app, else 0"}},
-        {"SetForceUnUseSdkExit", "()V", JavaMemberKind::Static,
-         "QRVProxyUtil::InitPlugins, when \"zol_android_egame\" takes the payments"},
-        {"SendCallbackPublishWishMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "QRVProxyUtil::CreateOrderNoForWish",
-         {"the order serial", "empty text", "empty text"}},
-    };
-    // clang-format on
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, m_szClass, call);
-    for (const std::string& getter : getters)
-        AddJavaCall(contract, m_szClass,
-                    {getter, "()Ljava/lang/String;", JavaMemberKind::Static,
-                     "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false, "return the SDK's current value"});
+    return initArgs;
 }
 
-std::string CQRVProxyHVMediator::GetText(const char* method) const
+void CQRVProxyHVMediator::AddJavaCalls(JavaContract& contract, const JavaMethodContract& init,
+                                       std::initializer_list<JavaStatic<std::string()>> getters) const
 {
-    return CallStaticJava<std::string>(m_szClass, method, "()Ljava/lang/String;");
+    AddJavaCall(contract, m_szClass, kPinnedMediator.Row());
+    AddJavaCall(contract, m_szClass, init);
+    QRVProxy::AddJavaCalls(contract, m_szClass,
+                           {kLogin.Row(), kLogout.Row(), kSwitchAccount.Row(), MediatorSession::kIsLogin.Row(),
+                            kShowQA.Row(), kShowSendQA.Row(), kSetExtend.Row(), kOnGameLoginFinish.Row(),
+                            kSetUseAppCheck.Row(), kSetUnUseSdkExit.Row(), kPublishWish.Row()});
+    for (const JavaStatic<std::string()>& getter : getters) AddJavaCall(contract, m_szClass, getter.Row());
 }
 
 }  // namespace QRVProxy

@@ -3,12 +3,13 @@
 #ifndef QRVPROXY_PLATFORMS_CQRVPROXYHVMEDIATOR_H
 #define QRVPROXY_PLATFORMS_CQRVPROXYHVMEDIATOR_H
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/QRVProxyCore.h"
-#include "jni/QRVProxyJavaContract.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "qrvproxysdk/QRVProxyParams.h"
 
 namespace QRVProxy {
@@ -27,12 +28,27 @@ struct CQRVProxyHVInitSettings {
     int m_nWapRecharge;
 };
 
+// The init call of an edition, of the edition's own type.
+template <typename Fn>
+constexpr JavaStatic<Fn> HVInitCall()
+{
+    return {"SendInitMessageToHandler",
+            "QRVProxyUtil::InitPlugins",
+            {},
+            true,
+            "initialise the SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"};
+}
+
+// A getter the pay callback reads.
+constexpr JavaStatic<std::string()> HVGetter(const char* name)
+{
+    return {name, "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false, "return the SDK's current value"};
+}
+
 class CQRVProxyHVMediator {
 public:
     constexpr explicit CQRVProxyHVMediator(const char* className) : m_szClass(className) {}
 
-    // Whether the static method is there; for the calls that log before they run.
-    bool HasMethod(const char* method, const char* signature) const;
     // One new mediator object, pinned for as long as its owner lives.
     ScopedGlobalRef Pin() const;
 
@@ -47,35 +63,42 @@ public:
     void SetUseAppCheck(bool use) const;
     void SetUnUseSdkExit() const;
     void PublishWish(const std::string& serial) const;
-    // "SendInitMessageToHandler" when it is there, between "zol java init" and
+    // The edition's init call when it is there, between "zol java init" and
     // "zol java init over": app id, app key, channel, the edition's own texts,
     // then the seven integers.
-    template <typename... Texts>
-    void SendInit(const char* signature, const CQRVProxyHVInitSettings& settings, const Texts&... texts) const;
+    template <typename Fn, typename... Texts>
+    void SendInit(const JavaStatic<Fn>& init, const CQRVProxyHVInitSettings& settings, const Texts&... texts) const;
     // "" when the getter is missing or answers null.
-    std::string GetText(const char* method) const;
+    std::string GetText(const JavaStatic<std::string()>& getter) const { return getter(m_szClass); }
 
     // The calls above, on this edition's class; the init call with the
     // edition's own texts, and the getters it reads.
-    void AddJavaCalls(JavaContract& contract, const char* initSignature, const std::vector<std::string>& ownTexts,
-                      const std::vector<std::string>& getters) const;
+    template <typename Fn>
+    void AddJavaCalls(JavaContract& contract, const JavaStatic<Fn>& init, std::vector<std::string> ownTexts,
+                      std::initializer_list<JavaStatic<std::string()>> getters) const
+    {
+        AddJavaCalls(contract, init.Contract(InitArgs(std::move(ownTexts))), getters);
+    }
 
     const char* const m_szClass;
+
+private:
+    static std::vector<std::string> InitArgs(std::vector<std::string> ownTexts);
+    void AddJavaCalls(JavaContract& contract, const JavaMethodContract& init,
+                      std::initializer_list<JavaStatic<std::string()>> getters) const;
 };
 
-template <typename... Texts>
-void CQRVProxyHVMediator::SendInit(const char* signature, const CQRVProxyHVInitSettings& settings,
+template <typename Fn, typename... Texts>
+void CQRVProxyHVMediator::SendInit(const JavaStatic<Fn>& init, const CQRVProxyHVInitSettings& settings,
                                    const Texts&... texts) const
 {
-    const char* const method = "SendInitMessageToHandler";
-    if (!HasMethod(method, signature))
+    if (!init.IsThere(m_szClass))
         return;
     QRVProxyCore* core = Core();
     core->Log("zol java init");
-    CallStaticJava<void>(m_szClass, method, signature, settings.m_strAppId, settings.m_strAppKey, settings.m_strChannel,
-                         texts..., core->Orientation() == kDeviceOrientationSecond ? 1 : 0, settings.m_nForceNetwork,
-                         core->UsesInner() ? 1 : 0, core->InReviewState() ? 1 : 0, settings.m_nPlatformFlag,
-                         settings.m_nSdkType, settings.m_nWapRecharge);
+    init(m_szClass, settings.m_strAppId, settings.m_strAppKey, settings.m_strChannel, texts...,
+         core->Orientation() == kDeviceOrientationSecond ? 1 : 0, settings.m_nForceNetwork, core->UsesInner() ? 1 : 0,
+         core->InReviewState() ? 1 : 0, settings.m_nPlatformFlag, settings.m_nSdkType, settings.m_nWapRecharge);
     core->Log("zol java init over");
 }
 

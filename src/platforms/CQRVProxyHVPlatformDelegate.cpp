@@ -2,7 +2,7 @@
 
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "platforms/CQRVProxyConversionPlugin.h"
 #include "platforms/CQRVProxyHVMediator.h"
 #include "platforms/CQRVProxyPluginHV.h"
@@ -17,6 +17,26 @@ std::string strOrderSerial;
 namespace {
 
 const CQRVProxyHVMediator kMediator("sdk/proxy/android_HV/QRVProxyHVSdkLibMediator");
+using Text = std::string;
+
+// clang-format off
+constexpr auto kInit = HVInitCall<void(Text, Text, Text, Text, Text, Text, Text, Text, Text, int, int, int, int, int,
+                                       int, int)>();
+constexpr JavaStatic<void(Text, Text, Text, Text, Text)> kShareSdkParam{"SendShareSdkParam",
+    "QRVProxyUtil::InitPlugins with \"share_key\"",
+    {"\"share_key\"", "\"share_qq_id\"", "\"share_qq_key\"", "\"share_wechat_id\"", "\"share_wechat_secret\""}};
+constexpr JavaStatic<void(Text, Text, Text, int, float, Text, Text)> kPay{"SendPayForProductMessageToHandler",
+    "\"event_pay\", after the game server's order (or with the one the game embeds)",
+    {"the order serial", "the product id", "the product name", "the quantity", "the price in RMB", "the server id",
+     "the player's passport"},
+    false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"};
+constexpr JavaStatic<void(Text)> kStatistic{"SendStatisticMessageToHandler", "\"event_statistic\"",
+    {"the statistic event's name"}, true};
+constexpr auto kGetType = HVGetter("GetType");
+constexpr auto kGetToken = HVGetter("GetToken");
+constexpr auto kGetUuid = HVGetter("GetUuid");
+constexpr auto kGetUid = HVGetter("GetUid");
+// clang-format on
 
 // Orders embedded by the game: "name`serial".
 const char* const kOrderInName = "3";
@@ -51,18 +71,13 @@ void CQRVProxyHVPlatformDelegate::Init(const QRVProxyParams& params)
     core->Log("strChannel>>>>" + settings.m_strChannel);
     core->Log("strGameId>>>>" + gameId);
 
-    kMediator.SendInit(
-        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-        "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIIIIII)V",
-        settings, params.GetParam("hv_app_sms_pay"), params.GetParam("hv_game_domain"), gameId,
-        params.GetParam("hv_app_game_version"), params.GetParam("hv_app_operator"), params.GetParam("hv_app_debug"));
+    kMediator.SendInit(kInit, settings, params.GetParam("hv_app_sms_pay"), params.GetParam("hv_game_domain"), gameId,
+                       params.GetParam("hv_app_game_version"), params.GetParam("hv_app_operator"),
+                       params.GetParam("hv_app_debug"));
     const std::string shareKey = params.GetParam(kParamShareKey);
     if (!shareKey.empty())
-        CallStaticJava<void>(kMediator.m_szClass, "SendShareSdkParam",
-                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                             "Ljava/lang/String;)V",
-                             shareKey, params.GetParam("share_qq_id"), params.GetParam("share_qq_key"),
-                             params.GetParam("share_wechat_id"), params.GetParam("share_wechat_secret"));
+        kShareSdkParam(kMediator.m_szClass, shareKey, params.GetParam("share_qq_id"), params.GetParam("share_qq_key"),
+                       params.GetParam("share_wechat_id"), params.GetParam("share_wechat_secret"));
 }
 
 bool CQRVProxyHVPlatformDelegate::IsSelfUpdate()
@@ -88,10 +103,8 @@ void CQRVProxyHVPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
         return;
     }
     const QRVProxyCore* core = Core();
-    CallStaticJava<void>(kMediator.m_szClass, "SendPayForProductMessageToHandler",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFLjava/lang/String;"
-                         "Ljava/lang/String;)V",
-                         strOrderSerial, productId, name, quantity, priceRmb, core->ServerID(), core->Passport());
+    kPay(kMediator.m_szClass, strOrderSerial, productId, name, quantity, priceRmb, core->ServerID(),
+         core->Passport());
 }
 
 void CQRVProxyHVPlatformDelegate::ShowPayView()
@@ -121,8 +134,7 @@ void CQRVProxyHVPlatformDelegate::Statistic(const std::string& name, const QRVPr
 {
     AndroidLog("hv static start");
     bool found = false;
-    CallStaticJavaIfFound<void>(found, kMediator.m_szClass, "SendStatisticMessageToHandler", "(Ljava/lang/String;)V",
-                                name);
+    kStatistic.IfFound(found, kMediator.m_szClass, name);
     if (found)
         AndroidLog("hv static end");
 }
@@ -130,30 +142,11 @@ void CQRVProxyHVPlatformDelegate::Statistic(const std::string& name, const QRVPr
 JavaContract CQRVProxyPluginHV::JavaCalls() const
 {
     JavaContract contract = CQRVProxyConversionPlugin::JavaCalls();
-    kMediator.AddJavaCalls(contract,
-                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                           "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIIIIII)V",
-                           {"\"hv_app_sms_pay\"", "\"hv_game_domain\"", "\"hv_app_game_id\"",
-                            "\"hv_app_game_version\"", "\"hv_app_operator\"", "\"hv_app_debug\""},
-                           {"GetType", "GetToken", "GetUuid", "GetUid"});
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"SendShareSdkParam",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "QRVProxyUtil::InitPlugins with \"share_key\"",
-         {"\"share_key\"", "\"share_qq_id\"", "\"share_qq_key\"", "\"share_wechat_id\"",
-          "\"share_wechat_secret\""}},
-        {"SendPayForProductMessageToHandler",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFLjava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "\"event_pay\", after the game server's order (or with the one the game embeds)",
-         {"the order serial", "the product id", "the product name", "the quantity", "the price in RMB",
-          "the server id", "the player's passport"},
-         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
-        {"SendStatisticMessageToHandler", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_statistic\"",
-         {"the statistic event's name"}, true},
-    };
-    // clang-format on
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator.m_szClass, call);
+    kMediator.AddJavaCalls(contract, kInit,
+                           {"\"hv_app_sms_pay\"", "\"hv_game_domain\"", "\"hv_app_game_id\"", "\"hv_app_game_version\"",
+                            "\"hv_app_operator\"", "\"hv_app_debug\""},
+                           {kGetType, kGetToken, kGetUuid, kGetUid});
+    AddJavaCalls(contract, kMediator.m_szClass, {kShareSdkParam.Row(), kPay.Row(), kStatistic.Row()});
     return contract;
 }
 
@@ -165,22 +158,22 @@ IQRVProxyHVPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV* plugin)
 
 std::string getTypeStr()
 {
-    return kMediator.GetText("GetType");
+    return kMediator.GetText(kGetType);
 }
 
 std::string getTokenStr()
 {
-    return kMediator.GetText("GetToken");
+    return kMediator.GetText(kGetToken);
 }
 
 std::string getUuidStr()
 {
-    return kMediator.GetText("GetUuid");
+    return kMediator.GetText(kGetUuid);
 }
 
 std::string getUidStr()
 {
-    return kMediator.GetText("GetUid");
+    return kMediator.GetText(kGetUid);
 }
 
 void split(const std::string& text, const std::string& delimiter, std::vector<std::string>* pieces)

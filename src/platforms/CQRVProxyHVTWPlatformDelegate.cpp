@@ -1,9 +1,10 @@
 #include "platforms/CQRVProxyHVTWPlatformDelegate.h"
 
 #include "core/QRVProxyCore.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "platforms/CQRVProxyHVMediator.h"
 #include "platforms/CQRVProxyPluginHV_TW.h"
+#include "platforms/QRVProxyGoogleGames.h"
 #include "qrvproxysdk/QRVProxyStringUtil.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
 
@@ -12,6 +13,31 @@ namespace QRVProxy {
 namespace {
 
 const CQRVProxyHVMediator kMediator("sdk/proxy/android_hv_tw/QRVProxyHV_TWSdkLibMediator");
+using Text = std::string;
+
+constexpr const char* kInitPlugins = "QRVProxyUtil::InitPlugins";
+
+// clang-format off
+constexpr auto kInit = HVInitCall<void(Text, Text, Text, Text, Text, Text, int, int, int, int, int, int, int)>();
+constexpr JavaStatic<void(Text)> kAppsflyerConversion{"setAppsflyerConversion", kInitPlugins,
+    {"\"hv_tw_appsflyer_appkey\""}};
+constexpr JavaStatic<void(Text, Text)> kPartyConversion{"setPartyConversion", kInitPlugins,
+    {"\"hv_tw_party_appid\"", "\"hv_tw_party_appkey\""}};
+constexpr JavaStatic<void(Text, Text, Text, Text)> kInitParty{"SendInitParty", kInitPlugins,
+    {"\"hv_tw_party_login_id\"", "\"hv_tw_party_sigin_id\"", "\"hv_tw_party_lv_id\"", "\"hv_tw_party_lv_array\""}};
+constexpr JavaStatic<void(Text, Text, Text, int, float)> kPay{"SendPayForProductMessageToHandler",
+    "\"event_pay\", after the game server's order (also without one)",
+    {"the product id", "the product name", "the order serial (may be empty)", "the quantity", "the price in RMB"},
+    false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"};
+constexpr JavaStatic<void(int)> kSetLevel{"SendSetLevelMessageToHandler",
+    "\"event_statistic\" named \"statistic_level_event\"", {"\"statistic_level\""}};
+constexpr JavaStatic<void(int)> kSetAllLevel{"SendSetAllLevelMessageToHandler",
+    "\"event_statistic\" named \"statistic_all_level_event\"", {"\"statistic_level\""}, true};
+constexpr JavaStatic<void(Text, Text)> kSetDockLocation{"setDockLocation",
+    "\"event_statistic\" named \"set_dock_location\"", {"\"set_dock_location_x\"", "\"set_dock_location_y\""}};
+constexpr JavaStatic<void()> kSetGameExit{"setGameExit", "\"event_statistic\" named \"set_game_exit\""};
+constexpr auto kGetIsGoogleLogin = HVGetter("GetIsGoogleLogin");
+// clang-format on
 
 int LevelOf(const QRVProxyParams& params)
 {
@@ -33,19 +59,13 @@ void CQRVProxyHVTWPlatformDelegate::Init(const QRVProxyParams& params)
     core->Log("strAppID>>>>>>" + settings.m_strAppId);
     core->Log("strChannel>>>>" + settings.m_strChannel);
 
-    CallStaticJava<void>(kMediator.m_szClass, "setAppsflyerConversion", "(Ljava/lang/String;)V",
-                         params.GetParam("hv_tw_appsflyer_appkey"));
-    CallStaticJava<void>(kMediator.m_szClass, "setPartyConversion", "(Ljava/lang/String;Ljava/lang/String;)V",
-                         params.GetParam("hv_tw_party_appid"), params.GetParam("hv_tw_party_appkey"));
-    CallStaticJava<void>(kMediator.m_szClass, "SendInitParty",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                         params.GetParam("hv_tw_party_login_id"), params.GetParam("hv_tw_party_sigin_id"),
-                         params.GetParam("hv_tw_party_lv_id"), params.GetParam("hv_tw_party_lv_array"));
-    kMediator.SendInit(
-        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-        "Ljava/lang/String;IIIIIII)V",
-        settings, params.GetParam("hv_google_key"), params.GetParam("hv_platform_id"),
-        params.GetParam("hv_tw_game_code"));
+    const char* const mediator = kMediator.m_szClass;
+    kAppsflyerConversion(mediator, params.GetParam("hv_tw_appsflyer_appkey"));
+    kPartyConversion(mediator, params.GetParam("hv_tw_party_appid"), params.GetParam("hv_tw_party_appkey"));
+    kInitParty(mediator, params.GetParam("hv_tw_party_login_id"), params.GetParam("hv_tw_party_sigin_id"),
+               params.GetParam("hv_tw_party_lv_id"), params.GetParam("hv_tw_party_lv_array"));
+    kMediator.SendInit(kInit, settings, params.GetParam("hv_google_key"), params.GetParam("hv_platform_id"),
+                       params.GetParam("hv_tw_game_code"));
 }
 
 void CQRVProxyHVTWPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -54,9 +74,7 @@ void CQRVProxyHVTWPlatformDelegate::PayForProduct(float priceRmb, float priceYua
     // The SDK takes the payment also without a serial.
     const std::string serial =
         QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, "");
-    CallStaticJava<void>(kMediator.m_szClass, "SendPayForProductMessageToHandler",
-                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V", productId, productName, serial,
-                         quantity, priceRmb);
+    kPay(kMediator.m_szClass, productId, productName, serial, quantity, priceRmb);
 }
 
 void CQRVProxyHVTWPlatformDelegate::ShowPayView()
@@ -80,88 +98,54 @@ void CQRVProxyHVTWPlatformDelegate::Statistic(const std::string& name, const QRV
     core->Log("Statistic level up");
     if (name == "statistic_level_event") {
         core->Log("Statistic level up tongji");
-        CallStaticJava<void>(kMediator.m_szClass, "SendSetLevelMessageToHandler", "(I)V", LevelOf(params));
+        kSetLevel(kMediator.m_szClass, LevelOf(params));
     } else if (name == "statistic_all_level_event") {
         core->Log("Statistic level up all event");
         core->Log("Statistic level up all event start");
         const int level = LevelOf(params);
-        const char* const method = "SendSetAllLevelMessageToHandler";
-        if (kMediator.HasMethod(method, "(I)V")) {
+        if (kSetAllLevel.IsThere(kMediator.m_szClass)) {
             core->Log("Statistic level up all event begin");
-            CallStaticJava<void>(kMediator.m_szClass, method, "(I)V", level);
+            kSetAllLevel(kMediator.m_szClass, level);
         }
     } else if (name == "set_dock_location") {
         core->Log("set dock location start");
-        CallStaticJava<void>(kMediator.m_szClass, "setDockLocation", "(Ljava/lang/String;Ljava/lang/String;)V",
-                             params.GetParam("set_dock_location_x"), params.GetParam("set_dock_location_y"));
+        kSetDockLocation(kMediator.m_szClass, params.GetParam("set_dock_location_x"),
+                         params.GetParam("set_dock_location_y"));
     } else if (name == "set_game_exit") {
         core->Log("set game exit start");
-        CallStaticJava<void>(kMediator.m_szClass, "setGameExit", "()V");
+        kSetGameExit(kMediator.m_szClass);
     }
 }
 
 void CQRVProxyHVTWPlatformDelegate::ShowLeaderBoard(const std::string& leaderboardId)
 {
-    CallStaticJava<void>(kMediator.m_szClass, "ShowLeaderboard", "(Ljava/lang/String;)V", leaderboardId);
+    GoogleGames::kShowLeaderboard(kMediator.m_szClass, leaderboardId);
 }
 
 void CQRVProxyHVTWPlatformDelegate::SendScore(const std::string& leaderboardId, const std::string& score)
 {
-    CallStaticJava<void>(kMediator.m_szClass, "SendLeaderboardScore", "(Ljava/lang/String;Ljava/lang/String;)V",
-                         leaderboardId, score);
+    GoogleGames::kSendLeaderboardScore(kMediator.m_szClass, leaderboardId, score);
 }
 
 void CQRVProxyHVTWPlatformDelegate::ShowAchievements()
 {
-    CallStaticJava<void>(kMediator.m_szClass, "OpenAchievements", "()V");
+    GoogleGames::kOpenAchievements(kMediator.m_szClass);
 }
 
 void CQRVProxyHVTWPlatformDelegate::GoogleUnLock(const std::string& achievementId)
 {
-    CallStaticJava<void>(kMediator.m_szClass, "GoogleUnLock", "(Ljava/lang/String;)V", achievementId);
+    GoogleGames::kGoogleUnLock(kMediator.m_szClass, achievementId);
 }
 
 JavaContract CQRVProxyPluginHV_TW::JavaCalls() const
 {
     JavaContract contract;
-    kMediator.AddJavaCalls(contract,
-                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                           "Ljava/lang/String;IIIIIII)V",
-                           {"\"hv_google_key\"", "\"hv_platform_id\"", "\"hv_tw_game_code\""}, {"GetIsGoogleLogin"});
-    const char* const init = "QRVProxyUtil::InitPlugins";
-    const char* const leveled = "\"event_statistic\" named \"statistic_level_event\"";
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"setAppsflyerConversion", "(Ljava/lang/String;)V", JavaMemberKind::Static, init,
-         {"\"hv_tw_appsflyer_appkey\""}},
-        {"setPartyConversion", "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static, init,
-         {"\"hv_tw_party_appid\"", "\"hv_tw_party_appkey\""}},
-        {"SendInitParty", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, init,
-         {"\"hv_tw_party_login_id\"", "\"hv_tw_party_sigin_id\"", "\"hv_tw_party_lv_id\"",
-          "\"hv_tw_party_lv_array\""}},
-        {"SendPayForProductMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
-         JavaMemberKind::Static, "\"event_pay\", after the game server's order (also without one)",
-         {"the product id", "the product name", "the order serial (may be empty)", "the quantity",
-          "the price in RMB"},
-         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
-        {"SendSetLevelMessageToHandler", "(I)V", JavaMemberKind::Static, leveled, {"\"statistic_level\""}},
-        {"SendSetAllLevelMessageToHandler", "(I)V", JavaMemberKind::Static,
-         "\"event_statistic\" named \"statistic_all_level_event\"", {"\"statistic_level\""}, true},
-        {"setDockLocation", "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
-         "\"event_statistic\" named \"set_dock_location\"",
-         {"\"set_dock_location_x\"", "\"set_dock_location_y\""}},
-        {"setGameExit", "()V", JavaMemberKind::Static, "\"event_statistic\" named \"set_game_exit\""},
-        {"ShowLeaderboard", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_show_leaderboard\"",
-         {"the leaderboard id"}},
-        {"SendLeaderboardScore", "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
-         "\"event_send_score\"", {"the leaderboard id", "the score"}},
-        {"OpenAchievements", "()V", JavaMemberKind::Static, "\"event_show_achievements\""},
-        {"GoogleUnLock", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_google_unlock\"",
-         {"the achievement id"}},
-    };
-    // clang-format on
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator.m_szClass, call);
+    kMediator.AddJavaCalls(contract, kInit, {"\"hv_google_key\"", "\"hv_platform_id\"", "\"hv_tw_game_code\""},
+                           {kGetIsGoogleLogin});
+    AddJavaCalls(contract, kMediator.m_szClass,
+                 {kAppsflyerConversion.Row(), kPartyConversion.Row(), kInitParty.Row(), kPay.Row(), kSetLevel.Row(),
+                  kSetAllLevel.Row(), kSetDockLocation.Row(), kSetGameExit.Row()});
+    GoogleGames::AddJavaCalls(contract, kMediator.m_szClass);
     return contract;
 }
 
@@ -173,7 +157,7 @@ IQRVProxyHVTWPlatformDelegate* __createHVPlugin(CQRVProxyPluginHV_TW* plugin)
 
 std::string getIsGoogleLogin()
 {
-    return kMediator.GetText("GetIsGoogleLogin");
+    return kMediator.GetText(kGetIsGoogleLogin);
 }
 
 }  // namespace QRVProxy

@@ -1,8 +1,8 @@
 #include "platforms/CQRVProxyJPushPlatformDelegate.h"
-#include "platforms/CQRVProxyPluginJPush.h"
 
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyPluginJPush.h"
 
 namespace QRVProxy {
 
@@ -10,13 +10,20 @@ namespace {
 
 const char* const kJPushMediator = "sdk/proxy/android_jpush/QRVProxyJPushMediator";
 
+// clang-format off
+constexpr JavaStatic<void()> kInit{"SendInitMessageToHandler", "QRVProxyUtil::InitPlugins", {}, false,
+    "start the push service; a token goes to QRVProxyJniMethod.nativeSetXGPushToken(token)"};
+constexpr JavaStatic<void(std::string)> kSetConfig{"SendSetConfigMessageToHandler",
+    "\"event_set_extend\" named \"android_jpush\"", {"the game's push configuration text"}};
+// clang-format on
+
 }  // namespace
 
 void CQRVProxyJPushPlatformDelegate::Init(const QRVProxyParams&)
 {
     AndroidLog("JPush Init");
     if (m_pPlugin != nullptr)
-        CallStaticJava(kJPushMediator, "SendInitMessageToHandler", "()V");
+        kInit(kJPushMediator);
 }
 
 // The text's format is agreed between the game and the Java side.
@@ -24,7 +31,7 @@ void CQRVProxyJPushPlatformDelegate::SetConfig(const std::string& config)
 {
     AndroidLog("JPush SetConfig");
     if (m_pPlugin != nullptr)
-        CallStaticJava(kJPushMediator, "SendSetConfigMessageToHandler", "(Ljava/lang/String;)V", config);
+        kSetConfig(kJPushMediator, config);
 }
 
 IQRVProxyJPushPlatformDelegate* __createJPushPlugin(CQRVProxyPluginJPush* plugin)
@@ -35,17 +42,8 @@ IQRVProxyJPushPlatformDelegate* __createJPushPlugin(CQRVProxyPluginJPush* plugin
 
 JavaContract CQRVProxyPluginJPush::JavaCalls() const
 {
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
-        {"SendInitMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins", {}, false,
-         "start the push service; a token goes to QRVProxyJniMethod.nativeSetXGPushToken(token)"},
-        {"SendSetConfigMessageToHandler", "(Ljava/lang/String;)V", JavaMemberKind::Static,
-         "\"event_set_extend\" named \"android_jpush\"", {"the game's push configuration text"}},
-    };
-    // clang-format on
     JavaContract contract;
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kJPushMediator, call);
+    AddJavaCalls(contract, kJPushMediator, {kPinnedMediator.Row(), kInit.Row(), kSetConfig.Row()});
     return contract;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "channels/QRVProxyChannelCalls.h"
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "jni/QRVProxyJniHelper.h"
 #include "platforms/CQRVProxyPluginKr_Googleplay.h"
+#include "platforms/QRVProxyGoogleGames.h"
 #include "server/QRVProxyJson.h"
 #include "server/QRVProxyUrlText.h"
 
@@ -15,25 +17,32 @@ namespace QRVProxy {
 namespace {
 
 const char* const kMediator = "sdk/proxy/android_kr_googleplay/QRVProxyKr_GoogleplaySdkLibMediator";
-const char* const kInitSignature =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-    "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-const char* const kGameLoginInfoSignature =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-const char* const kPaySignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IFF)V";
-const char* const kOneText = "(Ljava/lang/String;)V";
-const char* const kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
-const char* const kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+using Text = std::string;
+
+// clang-format off
+constexpr JavaStatic<void(Text, Text, Text, Text, Text, Text, Text, Text, Text, Text, Text, Text)> kInit{
+    "SendInitMessageToHandler", "QRVProxyUtil::InitPlugins, every time"};
+constexpr JavaStatic<void(Text, Text, Text, int, float, float)> kPay{
+    "SendPayForProductMessageToHandler", kPayAfterOrder,
+    {"the order serial from the game server", "the product id", "the product name", "the quantity",
+     "the price in RMB", "the price in yuanbao"},
+    false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"};
+constexpr JavaStatic<void(Text, Text)> kSendExtend{"SendExtend", "\"event_set_extend\"",
+    {"the parameter \"event\"", "the parameter \"bind_type\" for \"bind\", else empty text"}};
+constexpr JavaStatic<void(Text, Text, Text, Text, Text)> kSetGameLoginInfo{"SetSDKGameLoginInfo",
+    "\"event_set_extend\" with \"event\" \"game_login_info\"",
+    {"the SDK user id", "the SDK passport", "the SDK session id", "the server id", "the support page URL"}, true};
+constexpr JavaStatic<void(Text, Text, Text)> kUpdateGameInfo{"updateSDKGameInfo", "\"event_transaction_init\"",
+    {"the role id", "the role name", "the server name"}, true};
+constexpr JavaStatic<void()> kShowQA{"SendShowQA", "\"event_send_qa\""};
+constexpr JavaStatic<void(Text, Text, Text)> kAnalyticsAction{"sendAnalyticsAction", "\"event_statistic\"",
+    {"the parameter \"analytics_type\"", "the parameter \"analytics_name\"",
+     "the parameter \"analytics_value\""}};
+// clang-format on
 
 const std::string kEventBind = "bind";
 const std::string kEventGameLoginInfo = "game_login_info";
 const std::string kSuccessCode = "0";
-
-// Whether the static method is there; for the calls that log before they run.
-bool HasMethod(const char* method, const char* signature)
-{
-    return HasStaticJavaMethod(kMediator, method, signature);
-}
 
 // The game server's support page. The path parts are percent-encoded so that
 // none can start a query or a fragment; the address stays as every
@@ -58,11 +67,11 @@ const ChannelFacts& KrGoogleplayFacts()
     // The keys go to Java only. Payment fills its arguments itself.
     // clang-format off
     static const ChannelFacts facts = {"CQRVProxyPluginKr_Googleplay", ChannelKind::B, kMediator,
-        {"SendInitMessageToHandler", kInitSignature,
+        {kInit.Name(), kInit.Signature(),
          {Param("kr_appid"), Param("kr_appkey"), Param("kr_gameversion"), Param("kr_account"), Param("kr_binding"),
           Param("kr_pay"), Param("kr_mkt"), Param("kr_push"), Param("kr_notice"), Param("kr_analytics"),
           Param("kr_cs"), Param("kr_liveoperation")}},
-        {kPaySignature, {}},
+        {kPay.Signature(), {}},
         ChannelQuirks()};
     // clang-format on
     return facts;
@@ -86,7 +95,7 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::SetExtendParams(const QRVProxyParam
         return;
     }
     const std::string extra = event == kEventBind ? params.GetParam("bind_type") : std::string();
-    CallStaticJava<void>(kMediator, "SendExtend", kTwoTexts, event, extra);
+    kSendExtend(kMediator, event, extra);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::SendGameLoginInfo(const std::string& loginResponse)
@@ -110,43 +119,41 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::SendGameLoginInfo(const std::string
         ppText = JsonString(sdkInfo, "sdkPP");
         sessionId = JsonString(sdkInfo, "sdkSid");
     }
-    if (!HasMethod("SetSDKGameLoginInfo", kGameLoginInfoSignature))
+    if (!kSetGameLoginInfo.IsThere(kMediator))
         return;
     AndroidLog("SetExtendParams : gameLoginInfo start  2");
-    CallStaticJava<void>(kMediator, "SetSDKGameLoginInfo", kGameLoginInfoSignature, userId, ppText, sessionId, serverId,
-                         supportUrl);
+    kSetGameLoginInfo(kMediator, userId, ppText, sessionId, serverId, supportUrl);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowLeaderBoard(const std::string& leaderboardId)
 {
-    CallStaticJava<void>(kMediator, "ShowLeaderboard", kOneText, leaderboardId);
+    GoogleGames::kShowLeaderboard(kMediator, leaderboardId);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::SendScore(const std::string& leaderboardId, const std::string& score)
 {
-    CallStaticJava<void>(kMediator, "SendLeaderboardScore", kTwoTexts, leaderboardId, score);
+    GoogleGames::kSendLeaderboardScore(kMediator, leaderboardId, score);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowAchievements()
 {
-    Call("OpenAchievements");
+    GoogleGames::kOpenAchievements(kMediator);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::GoogleUnLock(const std::string& achievementId)
 {
-    CallStaticJava<void>(kMediator, "GoogleUnLock", kOneText, achievementId);
+    GoogleGames::kGoogleUnLock(kMediator, achievementId);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::InitTransactionObserver()
 {
     AndroidLog("InitTransactionObserver");
     AndroidLog("InitTransactionObserver start");
-    if (!HasMethod("updateSDKGameInfo", kThreeTexts))
+    if (!kUpdateGameInfo.IsThere(kMediator))
         return;
     AndroidLog("InitTransactionObserver start  2");
     const QRVProxyCore* core = Core();
-    CallStaticJava<void>(kMediator, "updateSDKGameInfo", kThreeTexts, core->RoleID(), core->RoleName(),
-                         core->ServerName());
+    kUpdateGameInfo(kMediator, core->RoleID(), core->RoleName(), core->ServerName());
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao,
@@ -154,7 +161,7 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float
                                                            const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    const JavaStaticMethod pay = PayMethod();
+    const JavaStaticMethod pay = PayMethod(kPay.Name(), kPay.Signature());
     if (!pay)
         return;
     const ChannelPayment payment{priceRmb, priceYuanbao, productId, quantity, productName};
@@ -163,18 +170,18 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float
         return;
     JournalPayment(payment, serial);
     // The SDK takes both prices as they came, not rounded.
-    pay.Call(serial, productId, productName, quantity, priceRmb, priceYuanbao);
+    kPay.OnFound(pay, serial, productId, productName, quantity, priceRmb, priceYuanbao);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::ShowQA()
 {
-    Call("SendShowQA");
+    kShowQA(kMediator);
 }
 
 void CQRVProxyKr_GoogleplayPlatformDelegate::Statistic(const std::string& /*name*/, const QRVProxyParams& params)
 {
-    CallStaticJava<void>(kMediator, "sendAnalyticsAction", kThreeTexts, params.GetParam("analytics_type"),
-                         params.GetParam("analytics_name"), params.GetParam("analytics_value"));
+    kAnalyticsAction(kMediator, params.GetParam("analytics_type"), params.GetParam("analytics_name"),
+                     params.GetParam("analytics_value"));
 }
 
 CQRVProxyKr_GoogleplayPlatformDelegate* __createKr_GoogleplayPlugin(CQRVProxyPluginKr_Googleplay* plugin)
@@ -188,37 +195,13 @@ JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
     // Payment and statistics are the platform's own, with other arguments.
     contract.erase(std::remove_if(contract.begin(), contract.end(),
                                   [](const JavaCallContract& call) {
-                                      return call.method.method == "SendPayForProductMessageToHandler" ||
-                                             call.method.method == "SendStatisticMessageToHandler";
+                                      return call.method.method == kPay.Name() ||
+                                             call.method.method == ChannelCalls::kStatistic.method;
                                   }),
                    contract.end());
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"SendPayForProductMessageToHandler", kPaySignature, JavaMemberKind::Static,
-         "\"event_pay\", after the game server's order",
-         {"the order serial from the game server", "the product id", "the product name", "the quantity",
-          "the price in RMB", "the price in yuanbao"},
-         false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
-        {"SendExtend", kTwoTexts, JavaMemberKind::Static, "\"event_set_extend\"",
-         {"the parameter \"event\"", "the parameter \"bind_type\" for \"bind\", else empty text"}},
-        {"SetSDKGameLoginInfo", kGameLoginInfoSignature, JavaMemberKind::Static,
-         "\"event_set_extend\" with \"event\" \"game_login_info\"",
-         {"the SDK user id", "the SDK passport", "the SDK session id", "the server id", "the support page URL"},
-         true},
-        {"ShowLeaderboard", kOneText, JavaMemberKind::Static, "\"event_show_leaderboard\"", {"the leaderboard id"}},
-        {"SendLeaderboardScore", kTwoTexts, JavaMemberKind::Static, "\"event_send_score\"",
-         {"the leaderboard id", "the score"}},
-        {"OpenAchievements", "()V", JavaMemberKind::Static, "\"event_show_achievements\""},
-        {"GoogleUnLock", kOneText, JavaMemberKind::Static, "\"event_google_unlock\"", {"the achievement id"}},
-        {"updateSDKGameInfo", kThreeTexts, JavaMemberKind::Static, "\"event_transaction_init\"",
-         {"the role id", "the role name", "the server name"}, true},
-        {"SendShowQA", "()V", JavaMemberKind::Static, "\"event_send_qa\""},
-        {"sendAnalyticsAction", kThreeTexts, JavaMemberKind::Static, "\"event_statistic\"",
-         {"the parameter \"analytics_type\"", "the parameter \"analytics_name\"",
-          "the parameter \"analytics_value\""}},
-    };
-    // clang-format on
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator, call);
+    AddJavaCalls(contract, kMediator, {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row()});
+    GoogleGames::AddJavaCalls(contract, kMediator);
+    AddJavaCalls(contract, kMediator, {kUpdateGameInfo.Row(), kShowQA.Row(), kAnalyticsAction.Row()});
     return contract;
 }
 

@@ -1,18 +1,20 @@
 #include "platforms/CQRVProxyPlugin3816Delegate.h"
 
+#include <string>
+#include <vector>
+
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "jni/QRVProxyJavaRecord.h"
-#include "jni/QRVProxyJniCall.h"
 #include "platforms/CQRVProxyPlugin3816.h"
+#include "platforms/QRVProxyMediatorSession.h"
 
 namespace QRVProxy {
 
 namespace {
 
 const char* const kMediator = "com/tavixsdk/pt3816/QRV3816SdkLibMediator";
-const char* const kGameInfo = "com/tavixsdk/pt3816/GameInfo";
-const char* const kProductInfo = "com/tavixsdk/pt3816/ProductInfo";
 
 // The message codes of the mediator.
 constexpr int kInit = 0;
@@ -23,28 +25,123 @@ constexpr int kCustomer = 4;
 constexpr int kGameInfoCode = 5;
 constexpr int kExit = 7;
 
+using Text = std::string;
+using GameInfo = IQRVProxyPlugin3816Delegate::GameInfo;
+using ProductInfo = IQRVProxyPlugin3816Delegate::ProductInfo;
+
+constexpr const char* kPayAnswer = "pay, then call QRVProxyJniMethod.nativeOnCashFinish()";
+
+// clang-format off
+constexpr JavaInstance<void(int)> kSendMessage{"SendMessageToHandler",
+    "Init (0), \"event_login\" and ShowLoginActivity (1), DenyAutoLogon (3), ShowCustomerActivity and "
+    "\"event_send_qa\" (4), \"event_switch_account\" (7)",
+    {"the message code: 0 init, 1 login, 3 deny auto logon, 4 customer service, 7 exit"}, true,
+    "for 1: log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word)"};
+constexpr JavaInstance<void(Text)> kNewPay{"SendNewPayMessage", "\"event_pay\"", {"the product name"}, false,
+    kPayAnswer};
+constexpr JavaInstance<void(jobject, int)> kPay{"SendPayMessage", "CQRVProxyPlugin3816::Pay",
+    {"a com.tavixsdk.pt3816.ProductInfo", "the message code 2"}, false, kPayAnswer};
+constexpr JavaInstance<void(jobject, int)> kInitGameInfo{"SendInitGameInfoMessage",
+    "CQRVProxyPlugin3816::InitGameInfo", {"a com.tavixsdk.pt3816.GameInfo", "the message code 5"}};
+constexpr JavaInstance<void(Text)> kOpen{"InvokeOpenMessage", "\"event_share\" and CQRVProxyPlugin3816::ShareFacebook",
+    {"the share text"}};
+// clang-format on
+
+// A record class the mediator takes: its fields, each from a text or an
+// integer of the C++ record, set in this order.
+template <typename Info>
+struct RecordField {
+    const char* name;
+    const std::string Info::*text;
+    const int Info::*number;
+};
+
+template <typename Info>
+struct RecordClass {
+    const char* className;
+    const char* trigger;
+    std::vector<RecordField<Info>> fields;
+
+    // Valid while record lives; null unless it and all its fields were made.
+    jobject Fill(JavaRecord& record, const Info& info) const
+    {
+        for (const RecordField<Info>& field : fields) {
+            if (field.text != nullptr)
+                record.SetText(field.name, info.*field.text);
+            else
+                record.SetInt(field.name, info.*field.number);
+        }
+        return record.Object();
+    }
+
+    void AddJavaCalls(JavaContract& contract) const
+    {
+        AddJavaCall(contract, className, JavaConstructor(trigger).Row());
+        for (const RecordField<Info>& field : fields)
+            AddJavaCall(contract, className,
+                        JavaMemberRow{field.name, field.text != nullptr ? "Ljava/lang/String;" : "I",
+                                      JavaMemberKind::Field, trigger, nullptr, 0, false, "", ""});
+    }
+};
+
+template <typename Info>
+RecordField<Info> TextField(const char* name, std::string Info::*text)
+{
+    return {name, text, nullptr};
+}
+
+template <typename Info>
+RecordField<Info> IntField(const char* name, int Info::*number)
+{
+    return {name, nullptr, number};
+}
+
+const RecordClass<ProductInfo>& ProductInfoClass()
+{
+    static const RecordClass<ProductInfo> record = {
+        "com/tavixsdk/pt3816/ProductInfo",
+        "CQRVProxyPlugin3816::Pay",
+        {TextField("strServerId", &ProductInfo::strServerId), TextField("strOrderId", &ProductInfo::strOrderId),
+         TextField("strMac", &ProductInfo::strMac), TextField("strImei", &ProductInfo::strImei),
+         TextField("strChannel", &ProductInfo::strChannel), TextField("strProductId", &ProductInfo::strProductId),
+         TextField("strProductName", &ProductInfo::strProductName),
+         TextField("strPrivateStr", &ProductInfo::strPrivateStr), IntField("nMoney", &ProductInfo::nMoney),
+         IntField("nCount", &ProductInfo::nCount)}};
+    return record;
+}
+
+const RecordClass<GameInfo>& GameInfoClass()
+{
+    static const RecordClass<GameInfo> record = {
+        "com/tavixsdk/pt3816/GameInfo",
+        "CQRVProxyPlugin3816::InitGameInfo",
+        {TextField("strRoleId", &GameInfo::strRoleId), TextField("strRoleName", &GameInfo::strRoleName),
+         TextField("strServerId", &GameInfo::strServerId)}};
+    return record;
+}
+
 }  // namespace
 
 CQRVProxyPlugin3816Delegate* __create3816Plugin(CQRVProxyPlugin3816* plugin)
 {
     return NewDelegate<CQRVProxyPlugin3816Delegate>(plugin, []() -> ScopedGlobalRef {
-        if (!HasJavaConstructor(kMediator))
+        if (!kPinnedMediator.IsThere(kMediator))
             return {};
         AndroidLog("3816 ------begin -----2");
-        return NewPinnedJavaObject(kMediator);
+        return kPinnedMediator.Pin(kMediator);
     });
 }
 
 void CQRVProxyPlugin3816Delegate::SendMessage(int code)
 {
-    CallJava<void>(m_mediator.get(), kMediator, "SendMessageToHandler", "(I)V", code);
+    kSendMessage.On(m_mediator.get(), kMediator, code);
 }
 
 void CQRVProxyPlugin3816Delegate::Init(const QRVProxyParams& /*params*/)
 {
     if (m_pPlugin == nullptr)
         return;
-    if (!HasJavaMethod(kMediator, "SendMessageToHandler", "(I)V"))
+    if (!kSendMessage.IsThere(kMediator))
         return;
     AndroidLog("3816 ------Init -----");
     SendMessage(kInit);
@@ -59,11 +156,7 @@ void CQRVProxyPlugin3816Delegate::Logout() {}
 
 bool CQRVProxyPlugin3816Delegate::IsLogin()
 {
-    bool found = false;
-    const bool login = CallStaticJavaIfFound<bool>(found, kMediator, "IsLogin", "()Z");
-    if (found)
-        AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
-    return login;
+    return MediatorSession::IsLogin(kMediator);
 }
 
 void CQRVProxyPlugin3816Delegate::SwitchAccount()
@@ -77,7 +170,7 @@ void CQRVProxyPlugin3816Delegate::PayForProduct(float /*priceRmb*/, float /*pric
 {
     // The Java side works from the product name alone.
     AndroidLog("3816 ------begin---pay-----3" + productName);
-    CallJava<void>(m_mediator.get(), kMediator, "SendNewPayMessage", "(Ljava/lang/String;)V", productName);
+    kNewPay.On(m_mediator.get(), kMediator, productName);
 }
 
 void CQRVProxyPlugin3816Delegate::ShowLoginActivity()
@@ -87,19 +180,9 @@ void CQRVProxyPlugin3816Delegate::ShowLoginActivity()
 
 void CQRVProxyPlugin3816Delegate::Pay(ProductInfo& info)
 {
-    JavaRecord record(kProductInfo);
-    record.SetText("strServerId", info.strServerId);
-    record.SetText("strOrderId", info.strOrderId);
-    record.SetText("strMac", info.strMac);
-    record.SetText("strImei", info.strImei);
-    record.SetText("strChannel", info.strChannel);
-    record.SetText("strProductId", info.strProductId);
-    record.SetText("strProductName", info.strProductName);
-    record.SetText("strPrivateStr", info.strPrivateStr);
-    record.SetInt("nMoney", info.nMoney);
-    record.SetInt("nCount", info.nCount);
-    if (jobject object = record.Object())
-        CallJava<void>(m_mediator.get(), kMediator, "SendPayMessage", "(Ljava/lang/Object;I)V", object, kPayCode);
+    JavaRecord record(ProductInfoClass().className);
+    if (jobject object = ProductInfoClass().Fill(record, info))
+        kPay.On(m_mediator.get(), kMediator, object, kPayCode);
 }
 
 void CQRVProxyPlugin3816Delegate::DenyAutoLogon()
@@ -114,18 +197,14 @@ void CQRVProxyPlugin3816Delegate::ShowCustomerActivity()
 
 void CQRVProxyPlugin3816Delegate::InitGameInfo(GameInfo& info)
 {
-    JavaRecord record(kGameInfo);
-    record.SetText("strRoleId", info.strRoleId);
-    record.SetText("strRoleName", info.strRoleName);
-    record.SetText("strServerId", info.strServerId);
-    if (jobject object = record.Object())
-        CallJava<void>(m_mediator.get(), kMediator, "SendInitGameInfoMessage", "(Ljava/lang/Object;I)V", object,
-                       kGameInfoCode);
+    JavaRecord record(GameInfoClass().className);
+    if (jobject object = GameInfoClass().Fill(record, info))
+        kInitGameInfo.On(m_mediator.get(), kMediator, object, kGameInfoCode);
 }
 
 void CQRVProxyPlugin3816Delegate::ShareFacebook(std::string text)
 {
-    CallJava<void>(m_mediator.get(), kMediator, "InvokeOpenMessage", "(Ljava/lang/String;)V", text);
+    kOpen.On(m_mediator.get(), kMediator, text);
 }
 
 void CQRVProxyPlugin3816Delegate::ShowExitActivity()
@@ -140,43 +219,12 @@ void CQRVProxyPlugin3816Delegate::ShowQA()
 
 JavaContract CQRVProxyPlugin3816::JavaCalls() const
 {
-    const char* const message = "(I)V";
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
-        {"SendMessageToHandler", message, JavaMemberKind::Instance,
-         "Init (0), \"event_login\" and ShowLoginActivity (1), DenyAutoLogon (3), ShowCustomerActivity and "
-         "\"event_send_qa\" (4), \"event_switch_account\" (7)",
-         {"the message code: 0 init, 1 login, 3 deny auto logon, 4 customer service, 7 exit"}, true,
-         "for 1: log in, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word)"},
-        {"IsLogin", "()Z", JavaMemberKind::Static, "whenever the game asks whether the player is logged in", {}, true,
-         "return whether an account is logged in", kWithoutIsLogin},
-        {"SendNewPayMessage", "(Ljava/lang/String;)V", JavaMemberKind::Instance, "\"event_pay\"",
-         {"the product name"}, false, "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
-        {"SendPayMessage", "(Ljava/lang/Object;I)V", JavaMemberKind::Instance, "CQRVProxyPlugin3816::Pay",
-         {"a com.tavixsdk.pt3816.ProductInfo", "the message code 2"}, false,
-         "pay, then call QRVProxyJniMethod.nativeOnCashFinish()"},
-        {"SendInitGameInfoMessage", "(Ljava/lang/Object;I)V", JavaMemberKind::Instance,
-         "CQRVProxyPlugin3816::InitGameInfo", {"a com.tavixsdk.pt3816.GameInfo", "the message code 5"}},
-        {"InvokeOpenMessage", "(Ljava/lang/String;)V", JavaMemberKind::Instance,
-         "\"event_share\" and CQRVProxyPlugin3816::ShareFacebook", {"the share text"}},
-    };
-    // clang-format on
     JavaContract contract;
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kMediator, call);
-    const auto addRecord = [&contract](const char* className, const char* trigger,
-                                       const std::vector<std::pair<const char*, const char*>>& fields) {
-        AddJavaCall(contract, className, {"<init>", "()V", JavaMemberKind::Constructor, trigger});
-        for (const auto& [name, type] : fields)
-            AddJavaCall(contract, className, {name, type, JavaMemberKind::Field, trigger});
-    };
-    const char* const text = "Ljava/lang/String;";
-    addRecord(kProductInfo, "CQRVProxyPlugin3816::Pay",
-              {{"strServerId", text}, {"strOrderId", text}, {"strMac", text}, {"strImei", text},
-               {"strChannel", text}, {"strProductId", text}, {"strProductName", text}, {"strPrivateStr", text},
-               {"nMoney", "I"}, {"nCount", "I"}});
-    addRecord(kGameInfo, "CQRVProxyPlugin3816::InitGameInfo",
-              {{"strRoleId", text}, {"strRoleName", text}, {"strServerId", text}});
+    AddJavaCalls(contract, kMediator,
+                 {kPinnedMediator.Row(), kSendMessage.Row(), MediatorSession::kIsLogin.Row(), kNewPay.Row(), kPay.Row(),
+                  kInitGameInfo.Row(), kOpen.Row()});
+    ProductInfoClass().AddJavaCalls(contract);
+    GameInfoClass().AddJavaCalls(contract);
     return contract;
 }
 

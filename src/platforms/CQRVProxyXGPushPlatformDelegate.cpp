@@ -2,7 +2,7 @@
 
 #include "core/QRVProxyCore.h"
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "platforms/CQRVProxyPluginXGPush.h"
 
 namespace QRVProxy {
@@ -10,6 +10,12 @@ namespace QRVProxy {
 namespace {
 
 const char* const kXGPushMediator = "sdk/proxy/android_xgpush/QRVProxyXGPushMediator";
+
+// clang-format off
+constexpr JavaStatic<void(std::string)> kRegister{"RegisterXGPush", "\"event_game_login_finish\"",
+    {"the alias: operator id, \"_\", passport"}, false,
+    "register for pushes; a token goes to QRVProxyJniMethod.nativeSetXGPushToken(token)"};
+// clang-format on
 
 }  // namespace
 
@@ -22,8 +28,7 @@ void CQRVProxyXGPushPlatformDelegate::Init(const QRVProxyParams&)
 void CQRVProxyXGPushPlatformDelegate::RegisterXGPush()
 {
     const QRVProxyCore* core = Core();
-    CallStaticJava(kXGPushMediator, "RegisterXGPush", "(Ljava/lang/String;)V",
-                   core->OprID() + "_" + core->Passport());
+    kRegister(kXGPushMediator, core->OprID() + "_" + core->Passport());
 }
 
 IQRVProxyXGPushPlatformDelegate* __createXGPushPlugin(CQRVProxyPluginXGPush* plugin)
@@ -34,16 +39,8 @@ IQRVProxyXGPushPlatformDelegate* __createXGPushPlugin(CQRVProxyPluginXGPush* plu
 
 JavaContract CQRVProxyPluginXGPush::JavaCalls() const
 {
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
-        {"RegisterXGPush", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_game_login_finish\"",
-         {"the alias: operator id, \"_\", passport"}, false,
-         "register for pushes; a token goes to QRVProxyJniMethod.nativeSetXGPushToken(token)"},
-    };
-    // clang-format on
     JavaContract contract;
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kXGPushMediator, call);
+    AddJavaCalls(contract, kXGPushMediator, {kPinnedMediator.Row(), kRegister.Row()});
     return contract;
 }
 

@@ -1,8 +1,8 @@
 #include "platforms/CQRVQrvshareSdkPlatformDelegate.h"
-#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyBlogPluginQrvshareSdk.h"
 #include "platforms/QRVProxySocialSdkJava.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 
@@ -11,19 +11,25 @@ namespace QRVProxy {
 namespace {
 
 const char* const kShareMediator = "sdk/proxy/android_qrvshare/QRVProxyShareMediator";
-const char* const kRegisterSignature = "(Ljava/lang/String;Ljava/lang/String;)V";
+
+// clang-format off
+// "RegisterPlatfrom" is the mediator's own spelling.
+constexpr JavaStatic<void(std::string, std::string)> kRegister{"RegisterPlatfrom",
+    "QRVProxyUtil::InitPlugins with \"android_qrvshare\" registered", {"the QQ app id", "the WeChat app id"}, true};
+constexpr JavaStatic<void(std::string, std::string, std::string, std::string, std::string)> kShare{"ShareInfo",
+    "\"event_share\"", {"the share title", "the summary", "the image path", "the URL", "the WeChat flag"}, false,
+    "share, then call QRVProxyJniMethod.nativeShareResult()"};
+// clang-format on
 
 }  // namespace
 
-// "RegisterPlatfrom" is the mediator's own spelling.
 void CQRVQrvshareSdkPlatformDelegate::Init()
 {
-    const auto* plugin = FindShareKitPlugin<CQRVProxyBlogPluginQrvshareSdk>(
-        kShareMediator, "RegisterPlatfrom", kRegisterSignature, kChannelAndroidQrvshare);
+    const auto* plugin =
+        FindShareKitPlugin<CQRVProxyBlogPluginQrvshareSdk>(kShareMediator, kRegister, kChannelAndroidQrvshare);
     if (plugin == nullptr)
         return;
-    CallStaticJava(kShareMediator, "RegisterPlatfrom", kRegisterSignature, plugin->m_strQQAppId,
-                   plugin->m_strWechatAppId);
+    kRegister(kShareMediator, plugin->m_strQQAppId, plugin->m_strWechatAppId);
 }
 
 void CQRVQrvshareSdkPlatformDelegate::Share(const std::string& title, const std::string& summary,
@@ -35,9 +41,7 @@ void CQRVQrvshareSdkPlatformDelegate::Share(const std::string& title, const std:
     AndroidLog("strSummary = " + summary);
     AndroidLog("strImagePath = " + imagePath);
     AndroidLog("strHtmlurl = " + url);
-    CallStaticJava(kShareMediator, "ShareInfo",
-                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                   title, summary, imagePath, url, wxFlag);
+    kShare(kShareMediator, title, summary, imagePath, url, wxFlag);
 }
 
 IQRVQrvshareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginQrvshareSdk*)
@@ -47,22 +51,8 @@ IQRVQrvshareSdkPlatformDelegate* __createShareSdkBlogPlugin(CQRVProxyBlogPluginQ
 
 JavaContract CQRVProxyBlogPluginQrvshareSdk::JavaCalls() const
 {
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"getQRVShareSdkSocialsdk", "()Ljava/lang/Object;", JavaMemberKind::Static, "the first Init of the plugin",
-         {}, true, "return the one mediator object"},
-        {"RegisterPlatfrom", kRegisterSignature, JavaMemberKind::Static,
-         "QRVProxyUtil::InitPlugins with \"android_qrvshare\" registered", {"the QQ app id", "the WeChat app id"},
-         true},
-        {"ShareInfo",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "\"event_share\"",
-         {"the share title", "the summary", "the image path", "the URL", "the WeChat flag"}, false,
-         "share, then call QRVProxyJniMethod.nativeShareResult()"},
-    };
-    // clang-format on
     JavaContract contract;
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kShareMediator, call);
+    AddJavaCalls(contract, kShareMediator, {kShareKitGetter.Row(), kRegister.Row(), kShare.Row()});
     return contract;
 }
 

@@ -1,7 +1,8 @@
 #include "platforms/CQRVUMengBlogPlatformDelegate.h"
-#include "platforms/CQRVProxyBlogPluginUMeng.h"
 
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyBlogPluginUMeng.h"
+#include "platforms/QRVProxySocialSdkJava.h"
 
 namespace QRVProxy {
 
@@ -9,38 +10,36 @@ namespace {
 
 const char* const kUmengMediator = "sdk/proxy/android_umeng/QRVProxyUmengSocialsdk";
 
+// clang-format off
+constexpr auto kGetMediator = MediatorGetter("getQRVUmengSocialsdk");
+constexpr JavaStatic<void()> kInit{"InvokeInitMessage", "QRVProxyUtil::InitPlugins"};
+constexpr JavaStatic<void(std::string)> kShare{"InvokeOpenMessage", "\"event_share\"", {"the share text"}, false,
+    "share, then call QRVProxyJniMethod.nativeShareResult()"};
+// clang-format on
+
 }  // namespace
 
 void CQRVUMengBlogPlatformDelegate::Init(const QRVProxyParams&)
 {
-    CallStaticJava(kUmengMediator, "InvokeInitMessage", "()V");
+    kInit(kUmengMediator);
 }
 
 void CQRVUMengBlogPlatformDelegate::Share(const std::string& content, const std::string&, const std::string&)
 {
-    CallStaticJava(kUmengMediator, "InvokeOpenMessage", "(Ljava/lang/String;)V", content);
+    kShare(kUmengMediator, content);
 }
 
 IQRVUMengBlogPlatformDelegate* __createBlogPlugin(CQRVProxyBlogPluginUMeng*)
 {
     auto* delegate = new CQRVUMengBlogPlatformDelegate();
-    delegate->m_pinnedMediator = PinStaticJavaObject(kUmengMediator, "getQRVUmengSocialsdk");
+    delegate->m_pinnedMediator = kGetMediator.Pin(kUmengMediator);
     return delegate;
 }
 
 JavaContract CQRVProxyBlogPluginUMeng::JavaCalls() const
 {
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"getQRVUmengSocialsdk", "()Ljava/lang/Object;", JavaMemberKind::Static, "the first Init of the plugin", {},
-         true, "return the one mediator object"},
-        {"InvokeInitMessage", "()V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins"},
-        {"InvokeOpenMessage", "(Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_share\"",
-         {"the share text"}, false, "share, then call QRVProxyJniMethod.nativeShareResult()"},
-    };
-    // clang-format on
     JavaContract contract;
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kUmengMediator, call);
+    AddJavaCalls(contract, kUmengMediator, {kGetMediator.Row(), kInit.Row(), kShare.Row()});
     return contract;
 }
 

@@ -1,7 +1,7 @@
 #include "platforms/CQRVWeixinPlatformDelegate.h"
-#include "platforms/CQRVProxyPluginWeixin.h"
 
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
+#include "platforms/CQRVProxyPluginWeixin.h"
 
 namespace QRVProxy {
 
@@ -9,39 +9,36 @@ namespace {
 
 const char* const kWechatMediator = "sdk/proxy/android_wechat/QRVProxyWechatSocialsdk";
 
+// clang-format off
+constexpr JavaStatic<void()> kInit{"SendInitMessageToHandler", "QRVProxyUtil::InitPlugins"};
+constexpr JavaStatic<void(std::string, std::string, std::string)> kShare{"SendShareMessageToHandler",
+    "\"event_share\"", {"the share text", "the image path", "the URL"}, false,
+    "share, then call QRVProxyJniMethod.nativeShareResult()"};
+// clang-format on
+
 }  // namespace
 
 void CQRVWeixinPlatformDelegate::Init()
 {
-    CallStaticJava(kWechatMediator, "SendInitMessageToHandler", "()V");
+    kInit(kWechatMediator);
 }
 
 void CQRVWeixinPlatformDelegate::Share(const std::string& content, const std::string& imagePath, const std::string& url)
 {
-    CallStaticJava(kWechatMediator, "SendShareMessageToHandler",
-                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", content, imagePath, url);
+    kShare(kWechatMediator, content, imagePath, url);
 }
 
 IQRVWeixinPlatformDelegate* __createWeixinPlugin(CQRVProxyPluginWeixin*)
 {
     auto* delegate = new CQRVWeixinPlatformDelegate();
-    delegate->m_pinnedMediator = NewPinnedJavaObject(kWechatMediator);
+    delegate->m_pinnedMediator = kPinnedMediator.Pin(kWechatMediator);
     return delegate;
 }
 
 JavaContract CQRVProxyPluginWeixin::JavaCalls() const
 {
-    // clang-format off
-    const JavaMethodContract calls[] = {
-        {"<init>", "()V", JavaMemberKind::Constructor, "the first Init of the plugin", {}, true},
-        {"SendInitMessageToHandler", "()V", JavaMemberKind::Static, "QRVProxyUtil::InitPlugins"},
-        {"SendShareMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         JavaMemberKind::Static, "\"event_share\"", {"the share text", "the image path", "the URL"}, false,
-         "share, then call QRVProxyJniMethod.nativeShareResult()"},
-    };
-    // clang-format on
     JavaContract contract;
-    for (const JavaMethodContract& call : calls) AddJavaCall(contract, kWechatMediator, call);
+    AddJavaCalls(contract, kWechatMediator, {kPinnedMediator.Row(), kInit.Row(), kShare.Row()});
     return contract;
 }
 

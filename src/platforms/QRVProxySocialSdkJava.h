@@ -7,29 +7,36 @@
 #include <string>
 
 #include "core/QRVProxyLog.h"
-#include "jni/QRVProxyJniCall.h"
+#include "jni/QRVProxyJavaMember.h"
 #include "plugin/CQRVProxyPluginManager.h"
 #include "plugin/QRVProxyDowncast.h"
 
 namespace QRVProxy {
+
+// A static getter of the one mediator object, pinned at the plugin's first Init.
+constexpr JavaStatic<jobject()> MediatorGetter(const char* name)
+{
+    return {name, "the first Init of the plugin", {}, true, "return the one mediator object"};
+}
+
+constexpr auto kShareKitGetter = MediatorGetter("getQRVShareSdkSocialsdk");
 
 template <typename Delegate>
 Delegate* NewShareKitDelegate(const char* className)
 {
     AndroidLog("create share sdk Plugin");
     auto* delegate = new Delegate();
-    delegate->m_pinnedMediator = PinStaticJavaObject(className, "getQRVShareSdkSocialsdk");
+    delegate->m_pinnedMediator = kShareKitGetter.Pin(className);
     return delegate;
 }
 
 // The plugin registered as pluginName, looked up only once the mediator is
 // known to have the initialising method; null when either is missing.
-template <typename Plugin>
-Plugin* FindShareKitPlugin(const char* className, const char* methodName, const char* signature,
-                           const std::string& pluginName)
+template <typename Plugin, typename Init>
+Plugin* FindShareKitPlugin(const char* className, const Init& init, const std::string& pluginName)
 {
     AndroidLog("share sdk init");
-    if (!HasStaticJavaMethod(className, methodName, signature))
+    if (!init.IsThere(className))
         return nullptr;
     auto* plugin = As<Plugin>(CQRVProxyPluginManager::Instance()->GetPlugin(pluginName));
     if (plugin != nullptr)
