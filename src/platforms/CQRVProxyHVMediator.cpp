@@ -105,7 +105,7 @@ void CQRVProxyHVMediator::SetExtendParams(const QRVProxyParams& params) const
 
 void CQRVProxyHVMediator::OnGameLoginFinish() const
 {
-    AndroidLog("OnGameLoginFinish");
+    AndroidLog(kOnGameLoginFinish.Name());
     const QRVProxyCore* core = Core();
     kOnGameLoginFinish(m_szClass, core->m_strRoleName, core->m_strRoleID, core->m_strRoleLevel, core->m_strServerID,
                        core->m_strServerName);
