@@ -5,7 +5,7 @@
 //
 //   constexpr JavaStatic<void(std::string, int)> kPay{"Pay", "\"event_pay\"", {"the serial", "the quantity"}};
 //   kPay(kMediator, serial, quantity);         // "(Ljava/lang/String;I)V"
-//   AddJavaCalls(contract, kMediator, {kPay.Contract()});
+//   AddJavaCalls(contract, kMediator, {kPay.Row()});
 //
 // Types: void, bool (Z), int (I), float (F), std::string (Ljava/lang/String;),
 // jobject (Ljava/lang/Object;). A text parameter also takes a const char*.
@@ -198,14 +198,15 @@ public:
     constexpr const char* Name() const { return m_szName; }
     static constexpr const char* Signature() { return JavaSignatureOf<R(Params...)>(); }
 
-    // The contract row; args, when given, say what the arguments carry in
-    // place of the declared texts (for a member whose texts are composed).
+    // The contract row, pointing into this declaration.
     constexpr JavaMemberRow Row() const
     {
         return {m_szName,           Signature(),      Kind,          m_text.trigger,  m_text.args.data(),
                 m_text.args.size(), m_text.tolerated, m_text.answer, m_text.withoutIt};
     }
     JavaMethodContract Contract() const { return JavaContractOf(Row()); }
+    // args say what the arguments carry in place of the declared texts, for
+    // a member whose texts are composed.
     JavaMethodContract Contract(std::vector<std::string> args) const { return JavaContractOf(Row(), std::move(args)); }
 
     // A static member's call on className.

@@ -105,7 +105,7 @@ void CQRVProxyHVMediator::SetExtendParams(const QRVProxyParams& params) const
 
 void CQRVProxyHVMediator::OnGameLoginFinish() const
 {
-    AndroidLog("OnGameLoginFinish");
+    AndroidLog(kOnGameLoginFinish.Name());
     const QRVProxyCore* core = Core();
     kOnGameLoginFinish(m_szClass, core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
                        core->ServerName());
