@@ -62,8 +62,8 @@ constexpr ChannelArg Join(ChannelValue first, char separator, ChannelValue secon
 }
 
 // The arguments of one Java call. The rows are constants the compiler builds:
-// a list written inside a row's braces lives as long as the row, so a row is
-// always a named constant, never a value a function returns.
+// a list written inside a row's braces lives as long as the row, so a row that
+// writes its lists is a named constant, never a value a function returns.
 using ChannelArgs = std::initializer_list<ChannelArg>;
 
 // Which order tag a payment sends with its order request.
