@@ -70,6 +70,12 @@ public:
     void ShowErrorBox(const std::string& text);
     void WriteValue(const std::string& key, const std::string& value);
     std::string ReadValue(const std::string& key);
+    // The host reads and writes values, by either route.
+    bool HasValueStore() const
+    {
+        return (m_native.readValue != nullptr || m_lua.readValue != 0) &&
+               (m_native.writeValue != nullptr || m_lua.writeValue != 0);
+    }
     void HandleGameLogin(const std::string& text);
     void Log(const std::string& text) { AndroidLog(text); }
     void Log(const char* text) { AndroidLog(text); }

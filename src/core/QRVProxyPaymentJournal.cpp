@@ -186,9 +186,7 @@ bool QRVProxyPaymentJournal::Acknowledge(QRVProxyCore& core, const std::string& 
 
 bool QRVProxyPaymentJournal::Available(QRVProxyCore& core)
 {
-    const bool reads = core.m_native.readValue != nullptr || core.m_lua.readValue != 0;
-    const bool writes = core.m_native.writeValue != nullptr || core.m_lua.writeValue != 0;
-    if (reads && writes)
+    if (core.HasValueStore())
         return true;
     if (!m_bToldOff)
         core.Log("payment journal off: the host has no value store");
