@@ -75,15 +75,15 @@ protected:
 
 // clang-format off
 #define QRVPROXY_CARRIER_DELEGATE_CLASS(Name) \
-    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyCarrierDelegate, \
-                                             public IQRVProxy##Name##PlatformDelegate { \
+    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyCarrierDelegate { \
     public: \
         using CQRVProxyCarrierDelegate::CQRVProxyCarrierDelegate; \
     }
 
 #define QRVPROXY_MORE_GAMES_INTERFACE(Name) \
-    class IQRVProxy##Name##PlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate { \
+    class IQRVProxy##Name##PlatformDelegate { \
     public: \
+        virtual ~IQRVProxy##Name##PlatformDelegate() = default; \
         virtual void ShowMoreGames() {} \
     }
 
@@ -111,8 +111,8 @@ protected:
 // clang-format on
 
 class CQRVProxyPluginMM;
-class IQRVProxyMMPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {};
-class CQRVProxyPluginMMDelegate : public CQRVProxyCarrierDelegate, public IQRVProxyMMPlatformDelegate {
+using IQRVProxyMMPlatformDelegate = IQRVProxyChannelPlatformDelegate;
+class CQRVProxyPluginMMDelegate : public CQRVProxyCarrierDelegate {
 public:
     using CQRVProxyCarrierDelegate::CQRVProxyCarrierDelegate;
 };

@@ -2,6 +2,10 @@
 // the plugin class CQRVProxyPlugin<Name>, its delegate interface
 // IQRVProxy<Name>PlatformDelegate with the one implementation
 // CQRVProxy<Name>PlatformDelegate, and its creator __create<Name>Plugin.
+// A channel's own interface holds only the operations it adds to the
+// family's; a delegate derives from it beside the family's delegate, so no
+// base is virtual (virtual bases cost every channel class its construction
+// vtables, the larger part of the library's data).
 #ifndef QRVPROXY_CHANNELS_QRVPROXYCHANNELCLASSES_H
 #define QRVPROXY_CHANNELS_QRVPROXYCHANNELCLASSES_H
 
@@ -21,12 +25,12 @@ protected:
 };
 
 // clang-format off
+// A channel that adds no operation has the family's interface.
 #define QRVPROXY_CHANNEL_INTERFACE(Name) \
-    class IQRVProxy##Name##PlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {}
+    using IQRVProxy##Name##PlatformDelegate = IQRVProxyChannelPlatformDelegate
 
 #define QRVPROXY_CHANNEL_DELEGATE_CLASS(Name) \
-    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPlugin##Name>, \
-                                             public IQRVProxy##Name##PlatformDelegate { \
+    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPlugin##Name> { \
     public: \
         using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf; \
     }

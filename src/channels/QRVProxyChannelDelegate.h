@@ -58,7 +58,7 @@ struct ChannelPayment {
 };
 
 // The family's standard calls, made from a channel's facts.
-class CQRVProxyChannelDelegate : public virtual IQRVProxyChannelPlatformDelegate,
+class CQRVProxyChannelDelegate : public IQRVProxyChannelPlatformDelegate,
                                  public CQRVProxyDelegateLink<CQRVProxyPlugin> {
 public:
     explicit CQRVProxyChannelDelegate(const ChannelFacts& facts) : m_facts(facts) {}

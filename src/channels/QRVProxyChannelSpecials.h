@@ -12,13 +12,18 @@
 namespace QRVProxy {
 
 class CQRVProxyPlugin91;
-class IQRVProxy91PlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class IQRVProxy91PlatformDelegate {
 public:
+    virtual ~IQRVProxy91PlatformDelegate() = default;
     virtual void LogoutAndGotoLogin() {}
     virtual std::string Get91UID() { return std::string(); }
     virtual std::string Get91SessionID() { return std::string(); }
 };
-QRVPROXY_CHANNEL_DELEGATE_CLASS(91);
+class CQRVProxy91PlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPlugin91>,
+                                    public IQRVProxy91PlatformDelegate {
+public:
+    using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
+};
 class CQRVProxyPlugin91 : public CQRVProxyChannelPlugin<ChannelAccount, ChannelAD, ChannelIAP> {
 public:
     CQRVProxyPlugin91();
@@ -35,8 +40,7 @@ protected:
 CQRVProxy91PlatformDelegate* __create91Plugin(CQRVProxyPlugin91* plugin);
 class CQRVProxyPluginBaidu;
 QRVPROXY_CHANNEL_INTERFACE(Baidu);
-class CQRVProxyBaiduPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginBaidu>,
-                                       public IQRVProxyBaiduPlatformDelegate {
+class CQRVProxyBaiduPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginBaidu> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
     // An instance method of the channel's mediator object.
@@ -45,8 +49,7 @@ public:
 QRVPROXY_CHANNEL_PLUGIN(Baidu, ChannelAccount, ChannelIAP);
 class CQRVProxyPluginBaiDuMove;
 QRVPROXY_CHANNEL_INTERFACE(BaiDuMove);
-class CQRVProxyBaiDuMovePlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginBaiDuMove>,
-                                           public IQRVProxyBaiDuMovePlatformDelegate {
+class CQRVProxyBaiDuMovePlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginBaiDuMove> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
     void GameLoginFail() override;
@@ -76,8 +79,7 @@ CQRVProxyDuoKooPlatformDelegate* __createDuoKooPlugin(CQRVProxyPluginDuoKoo* plu
 class CQRVProxyPluginEgame2;
 QRVPROXY_CHANNEL_INTERFACE(Egame2);
 // An offline game pays without an order.
-class CQRVProxyEgame2PlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginEgame2>,
-                                        public IQRVProxyEgame2PlatformDelegate {
+class CQRVProxyEgame2PlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginEgame2> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
 
@@ -86,8 +88,9 @@ protected:
 };
 QRVPROXY_CHANNEL_PLUGIN(Egame2, ChannelAccount, ChannelIAP);
 class CQRVProxyPluginGionee;
-class IQRVProxyGioneePlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class IQRVProxyGioneePlatformDelegate {
 public:
+    virtual ~IQRVProxyGioneePlatformDelegate() = default;
     virtual void SetTokenUsed() {}
 };
 class CQRVProxyGioneePlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginGionee>,
@@ -107,8 +110,9 @@ protected:
 };
 CQRVProxyGioneePlatformDelegate* __createGioneePlugin(CQRVProxyPluginGionee* plugin);
 class CQRVProxyPluginJoloPlay;
-class IQRVProxyJoloPlayPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class IQRVProxyJoloPlayPlatformDelegate {
 public:
+    virtual ~IQRVProxyJoloPlayPlatformDelegate() = default;
     virtual void ShowPayView() {}
     virtual std::string GetOrder() { return std::string(); }
 };
@@ -137,8 +141,7 @@ protected:
 CQRVProxyJoloPlayPlatformDelegate* __createJoloPlayPlugin(CQRVProxyPluginJoloPlay* plugin);
 class CQRVProxyPluginMeiZu;
 QRVPROXY_CHANNEL_INTERFACE(MeiZu);
-class CQRVProxyMeiZuPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginMeiZu>,
-                                       public IQRVProxyMeiZuPlatformDelegate {
+class CQRVProxyMeiZuPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginMeiZu> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
 
@@ -165,16 +168,16 @@ protected:
 CQRVProxyMeiZuPlatformDelegate* __createMeiZuPlugin(CQRVProxyPluginMeiZu* plugin);
 class CQRVProxyPluginOppo;
 QRVPROXY_CHANNEL_INTERFACE(Oppo);
-class CQRVProxyOppoPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginOppo>,
-                                      public IQRVProxyOppoPlatformDelegate {
+class CQRVProxyOppoPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginOppo> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
     void ShowUserCenter() override;
 };
 QRVPROXY_CHANNEL_PLUGIN(Oppo, ChannelAccount, ChannelIAP);
 class CQRVProxyPluginTx;
-class IQRVProxyTxPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class IQRVProxyTxPlatformDelegate {
 public:
+    virtual ~IQRVProxyTxPlatformDelegate() = default;
     virtual void ShowPayView() {}
 };
 // Two-phase payment with one pending payment for the whole process.
@@ -198,8 +201,7 @@ CQRVProxyTxPlatformDelegate* __createTxPlugin(CQRVProxyPluginTx* plugin);
 class CQRVProxyPluginTxwy;
 QRVPROXY_CHANNEL_INTERFACE(Txwy);
 // The channel's SDK creates its own orders.
-class CQRVProxyTxwyPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginTxwy>,
-                                      public IQRVProxyTxwyPlatformDelegate {
+class CQRVProxyTxwyPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginTxwy> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
 
@@ -209,8 +211,7 @@ protected:
 QRVPROXY_CHANNEL_PLUGIN(Txwy, ChannelAccount, ChannelIAP, ChannelBlog);
 class CQRVProxyPluginVivo;
 QRVPROXY_CHANNEL_INTERFACE(Vivo);
-class CQRVProxyVivoPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginVivo>,
-                                      public IQRVProxyVivoPlatformDelegate {
+class CQRVProxyVivoPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginVivo> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
     void Statistic(const std::string& event, const QRVProxyParams& params) override;
@@ -218,8 +219,7 @@ public:
 QRVPROXY_CHANNEL_PLUGIN(Vivo, ChannelAccount, ChannelIAP, ChannelStatistic);
 class CQRVProxyPluginXiaoMi;
 QRVPROXY_CHANNEL_INTERFACE(XiaoMi);
-class CQRVProxyXiaoMiPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginXiaoMi>,
-                                        public IQRVProxyXiaoMiPlatformDelegate {
+class CQRVProxyXiaoMiPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginXiaoMi> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
 
@@ -230,8 +230,7 @@ public:
 QRVPROXY_CHANNEL_PLUGIN(XiaoMi, ChannelAccount, ChannelIAP);
 class CQRVProxyPluginXMWan;
 QRVPROXY_CHANNEL_INTERFACE(XMWan);
-class CQRVProxyXMWanPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginXMWan>,
-                                       public IQRVProxyXMWanPlatformDelegate {
+class CQRVProxyXMWanPlatformDelegate : public CQRVProxyChannelDelegateOf<CQRVProxyPluginXMWan> {
 public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,

@@ -13,13 +13,13 @@
 namespace QRVProxy {
 
 // What an Efun delegate offers beyond the family's operations.
-class IQRVProxyEfunFamilyPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class IQRVProxyEfunFamilyPlatformDelegate {
 public:
+    virtual ~IQRVProxyEfunFamilyPlatformDelegate() = default;
     virtual void InitTransactionObserver() {}
 };
 
-class CQRVProxyEfunFamilyDelegate : public CQRVProxyChannelDelegate,
-                                    public virtual IQRVProxyEfunFamilyPlatformDelegate {
+class CQRVProxyEfunFamilyDelegate : public CQRVProxyChannelDelegate, public IQRVProxyEfunFamilyPlatformDelegate {
 public:
     // delegateName starts the delegate's own log lines.
     CQRVProxyEfunFamilyDelegate(const ChannelFacts& facts, const char* delegateName);
@@ -62,9 +62,8 @@ public:
 // clang-format off
 #define QRVPROXY_EFUN_CHANNEL(Name, CreatorName) \
     class CQRVProxyPlugin##Name; \
-    class IQRVProxy##Name##PlatformDelegate : public virtual IQRVProxyEfunFamilyPlatformDelegate {}; \
-    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyEfunFamilyDelegate, \
-                                             public IQRVProxy##Name##PlatformDelegate { \
+    using IQRVProxy##Name##PlatformDelegate = IQRVProxyEfunFamilyPlatformDelegate; \
+    class CQRVProxy##Name##PlatformDelegate : public CQRVProxyEfunFamilyDelegate { \
     public: \
         CQRVProxy##Name##PlatformDelegate(); \
     }; \

@@ -17,8 +17,9 @@ class CQRVProxyPluginKr_Googleplay;
 const ChannelFacts& KrGoogleplayFacts();
 
 // What the Korean stores offer beyond the family's operations.
-class IQRVProxyKr_GoogleplayPlatformDelegate : public virtual IQRVProxyChannelPlatformDelegate {
+class IQRVProxyKr_GoogleplayPlatformDelegate {
 public:
+    virtual ~IQRVProxyKr_GoogleplayPlatformDelegate() = default;
     virtual void ShowLeaderBoard(const std::string&) {}
     virtual void SendScore(const std::string&, const std::string&) {}
     virtual void ShowAchievements() {}
