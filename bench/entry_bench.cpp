@@ -1,11 +1,12 @@
 // What the game thread pays for taking callbacks from other threads on
 // every call: an empty RunPendingCallbacks (the game's once-a-frame pump)
 // paired with an empty exported call, and a cheap getter paired with the
-// same read without the library-call guard. No JVM: neither touches Java.
+// same read, reached the same way, without the library-call guard. No JVM:
+// neither touches Java.
 #include <benchmark/benchmark.h>
 
 #include "BenchJvm.h"
-#include "core/QRVProxyCore.h"
+#include "bench/unguarded_getter.h"
 #include "qrvproxysdk/QRVProxyConstants.h"
 #include "qrvproxysdk/QRVProxyGameProxyBridge.h"
 #include "qrvproxysdk/QRVProxyUtil.h"
@@ -40,15 +41,9 @@ void GuardedGetter()
     g_sink ^= QRVProxyUtil::GetIsInReviewState();
 }
 
-// The getter's body as it was before the guard, behind a call of its own.
-[[gnu::noinline]] bool ReadWithoutGuard()
-{
-    return Core()->InReviewState();
-}
-
 void UnguardedGetter()
 {
-    g_sink ^= ReadWithoutGuard();
+    g_sink ^= UnguardedIsInReviewState();
 }
 
 void BM_EmptyPumpAgainstAnEmptyExportedCall(benchmark::State& state)

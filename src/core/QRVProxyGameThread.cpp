@@ -15,15 +15,17 @@ namespace QRVProxy {
 
 namespace GameThreadDetail {
 std::atomic<std::thread::id> s_gameThread{std::thread::id()};
-std::atomic<unsigned> s_generation{1};
-std::atomic<bool> s_hasPending{false};
+std::atomic<unsigned> s_entryWord{kGenerationStep};
 void (*s_deferred)() = nullptr;
 bool s_shareOnExit = false;
 }  // namespace GameThreadDetail
 
+using GameThreadDetail::kExitWork;
+using GameThreadDetail::kGenerationStep;
+using GameThreadDetail::kPendingWork;
 using GameThreadDetail::s_deferred;
+using GameThreadDetail::s_entryWord;
 using GameThreadDetail::s_gameThread;
-using GameThreadDetail::s_hasPending;
 
 namespace {
 
@@ -85,9 +87,9 @@ bool TakeOlderThan(std::uint64_t limit, Entry& entry, std::size_t& droppedInFloo
         return false;
     entry = std::move(queue.entries.front());
     queue.entries.pop_front();
-    s_hasPending.store(!queue.entries.empty(), std::memory_order_relaxed);
     // The flood is over once the game thread has caught up.
     if (queue.entries.empty()) {
+        s_entryWord.fetch_and(~kPendingWork, std::memory_order_relaxed);
         droppedInFlood += queue.dropped;
         queue.dropped = 0;
     }
@@ -96,7 +98,6 @@ bool TakeOlderThan(std::uint64_t limit, Entry& entry, std::size_t& droppedInFloo
 
 }  // namespace
 
-thread_local QRVProxyGameThread::ThreadState QRVProxyGameThread::t_state;
 
 bool QRVProxyGameThread::Adopted()
 {
@@ -109,7 +110,7 @@ void QRVProxyGameThread::Adopt()
     std::call_once(s_atExit, [] { std::atexit(&CloseAtExit); });
     std::lock_guard<std::recursive_mutex> lock(Unadopted());
     s_gameThread.store(std::this_thread::get_id(), std::memory_order_release);
-    GameThreadDetail::s_generation.fetch_add(1, std::memory_order_acq_rel);
+    s_entryWord.fetch_add(kGenerationStep, std::memory_order_acq_rel);
 }
 
 void QRVProxyGameThread::Abandon()
@@ -119,9 +120,10 @@ void QRVProxyGameThread::Abandon()
     if (state.depth > 0 && !state.holdsUnadopted) {
         Unadopted().lock();
         state.holdsUnadopted = true;
+        state.quietWord = 0;
     }
     s_gameThread.store(std::thread::id(), std::memory_order_release);
-    GameThreadDetail::s_generation.fetch_add(1, std::memory_order_acq_rel);
+    s_entryWord.fetch_add(kGenerationStep, std::memory_order_acq_rel);
 }
 
 void QRVProxyGameThread::Post(const char* name, std::function<void()> work)
@@ -136,7 +138,7 @@ void QRVProxyGameThread::Post(const char* name, std::function<void()> work)
         ++queue.dropped;
     }
     queue.entries.push_back({queue.nextNumber++, name, std::move(work)});
-    s_hasPending.store(true, std::memory_order_release);
+    s_entryWord.fetch_or(kPendingWork, std::memory_order_release);
 }
 
 std::size_t QRVProxyGameThread::Pending()
@@ -153,17 +155,39 @@ void QRVProxyGameThread::DropPending(const char* when)
         Queue& queue = TheQueue();
         std::lock_guard<std::mutex> lock(queue.mutex);
         dropped.swap(queue.entries);
-        s_hasPending.store(false, std::memory_order_relaxed);
+        s_entryWord.fetch_and(~kPendingWork, std::memory_order_relaxed);
     }
     LogDropped(dropped.size(), when);
 }
 
 void QRVProxyGameThread::DeferToOutermost(void (*destroy)())
 {
-    if (t_state.depth <= 1)
+    if (t_state.depth <= 1) {
         destroy();
-    else
+    } else {
         s_deferred = destroy;
+        s_entryWord.fetch_or(kExitWork, std::memory_order_relaxed);
+    }
+}
+
+void QRVProxyGameThread::ShareValuesOnExit()
+{
+    if (GameThreadDetail::s_shareOnExit)
+        return;
+    GameThreadDetail::s_shareOnExit = true;
+    s_entryWord.fetch_or(kExitWork, std::memory_order_relaxed);
+}
+
+bool QRVProxyGameThread::OnGameThread(ThreadState& state)
+{
+    const unsigned generation = s_entryWord.load(std::memory_order_acquire) & ~(kGenerationStep - 1);
+    if (state.generation != generation) {
+        state.isGameThread = s_gameThread.load(std::memory_order_acquire) == std::this_thread::get_id();
+        state.generation = generation;
+    }
+    // A thread that holds the others' turn always leaves the slow way, to give it back.
+    state.quietWord = state.isGameThread && !state.holdsUnadopted ? generation : 0;
+    return state.isGameThread;
 }
 
 bool QRVProxyGameThread::WithdrawDeferred()
@@ -216,7 +240,17 @@ void QRVProxyGameThread::Call::Refuse(const char* function)
                         "from the thread that called InitProxy");
 }
 
-bool QRVProxyGameThread::Call::EnterWithoutGameThread()
+bool QRVProxyGameThread::Call::EnterOutermost(ThreadState& thread)
+{
+    if (!OnGameThread(thread))
+        return EnterWithoutGameThread(thread);
+    thread.depth = 1;
+    if (s_entryWord.load(std::memory_order_acquire) & kPendingWork)
+        RunPending();
+    return true;
+}
+
+bool QRVProxyGameThread::Call::EnterWithoutGameThread(ThreadState& thread)
 {
     if (Adopted())
         return false;
@@ -226,15 +260,18 @@ bool QRVProxyGameThread::Call::EnterWithoutGameThread()
         Unadopted().unlock();
         return false;
     }
-    m_thread.holdsUnadopted = true;
-    m_bEntered = true;
-    if (++m_thread.depth == 1 && s_hasPending.load(std::memory_order_acquire) && OnGameThread())
+    thread.holdsUnadopted = true;
+    thread.quietWord = 0;
+    if (++thread.depth == 1 && (s_entryWord.load(std::memory_order_acquire) & kPendingWork) && OnGameThread(thread))
         RunPending();
     return true;
 }
 
-void QRVProxyGameThread::Call::LeaveOutermost()
+void QRVProxyGameThread::Call::LeaveOutermost(ThreadState& thread)
 {
+    // Cleared first: work the destruction or the sharing asks for again is
+    // seen by the next exit.
+    s_entryWord.fetch_and(~kExitWork, std::memory_order_relaxed);
     // Still counted as inside: what the destruction calls stays synchronous.
     while (s_deferred != nullptr) {
         void (*destroy)() = s_deferred;
@@ -245,9 +282,9 @@ void QRVProxyGameThread::Call::LeaveOutermost()
         GameThreadDetail::s_shareOnExit = false;
         QRVProxyCore::ShareValues();
     }
-    m_thread.depth = 0;
-    if (m_thread.holdsUnadopted) {
-        m_thread.holdsUnadopted = false;
+    thread.depth = 0;
+    if (thread.holdsUnadopted) {
+        thread.holdsUnadopted = false;
         Unadopted().unlock();
     }
 }

@@ -15,20 +15,40 @@
 #include <type_traits>
 #include <utility>
 
+// The entry's rare branches, kept off its straight path.
+#define QRVPROXY_UNLIKELY(condition) __builtin_expect(static_cast<bool>(condition), 0)
+
 namespace QRVProxy {
 
 // Read by the inline entry below; written in QRVProxyGameThread.cpp only.
 namespace GameThreadDetail {
-// No thread until the proxy is initialised; the generation changes with it,
-// so that a thread can keep its answer to "am I the game thread?".
+// No thread until the proxy is initialised.
 extern std::atomic<std::thread::id> s_gameThread;
-extern std::atomic<unsigned> s_generation;
-// Lets the game thread see an empty queue without taking the lock.
-extern std::atomic<bool> s_hasPending;
+// What an outermost entry and exit must know, in one word they compare with
+// the thread's own: the generation of the game thread (it changes with each
+// initialisation and destruction, so that a thread can keep its answer to
+// "am I the game thread?"), whether work waits in the queue, and whether the
+// outermost exit has work (a destruction or values to share).
+extern std::atomic<unsigned> s_entryWord;
+constexpr unsigned kPendingWork = 1;
+constexpr unsigned kExitWork = 2;
+constexpr unsigned kGenerationStep = 4;
 // Only threads inside a library call read or write these: the destruction
 // waiting for the outermost call, and whether its end shares the values.
 extern void (*s_deferred)();
 extern bool s_shareOnExit;
+
+// A thread's nesting depth, and whether it holds the turn of the threads
+// that enter while no thread is the game thread.
+struct ThreadState {
+    int depth = 0;
+    bool holdsUnadopted = false;
+    bool isGameThread = false;
+    unsigned generation = 0;  // of the game thread isGameThread was found for
+    // The entry word with nothing to do, when this is the game thread; 0,
+    // which the word never is, otherwise.
+    unsigned quietWord = 0;
+};
 }  // namespace GameThreadDetail
 
 // A facade function's body behind its entry guard (defined below).
@@ -63,18 +83,11 @@ public:
     static bool WithdrawDeferred();
     // The end of the outermost library call shares the core's values with
     // other threads (QRVProxyCore::ShareValues).
-    static void ShareValuesOnExit() { GameThreadDetail::s_shareOnExit = true; }
+    static void ShareValuesOnExit();
     // The one ERROR line for an exception that left the work named name.
     static void ReportException(const char* name) noexcept;
 
-    // This thread's nesting depth, and whether it holds the turn of the
-    // threads that enter while no thread is the game thread.
-    struct ThreadState {
-        int depth = 0;
-        bool holdsUnadopted = false;
-        bool isGameThread = false;
-        unsigned generation = 0;  // of the game thread isGameThread was found for
-    };
+    using ThreadState = GameThreadDetail::ThreadState;
 
     // Held by every facade and native entry. The outermost one on the game
     // thread runs queued work on entry; on exit it carries out a deferred
@@ -86,17 +99,16 @@ public:
         // A native's entry: a refusal is silent, the caller posts the work.
         struct FromJava {};
         explicit Call(FromJava) : m_thread(t_state) { Enter(); }
-        // Inline down to the common case: an outermost call with nothing to
-        // destroy, no values to share and no turn to give back.
+        // Inline down to the common case: an outermost call of the game
+        // thread with nothing to destroy and no values to share.
         ~Call()
         {
             if (!m_bEntered)
                 return;
-            if (m_thread.depth == 1 &&
-                (GameThreadDetail::s_deferred != nullptr || GameThreadDetail::s_shareOnExit || m_thread.holdsUnadopted))
-                LeaveOutermost();
+            if (QRVPROXY_UNLIKELY(m_iOuterDepth == 0 && !Quiet(m_thread)))
+                LeaveOutermost(m_thread);
             else
-                --m_thread.depth;
+                m_thread.depth = m_iOuterDepth;
         }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
@@ -113,20 +125,30 @@ public:
         template <typename Body>
         friend auto Guarded(Body&& body, const char* function) -> decltype(body());
 
+        // The depth is written from what the entry read, never read back at
+        // the exit: calls in a row do not wait on each other's stores. The
+        // slow paths take the thread's state, not the guard, so that the
+        // guard stays in the caller's registers.
         bool Enter()
         {
-            if (m_thread.depth == 0 && !OnGameThread(m_thread))
-                return EnterWithoutGameThread();
-            m_bEntered = true;
-            if (++m_thread.depth == 1 && GameThreadDetail::s_hasPending.load(std::memory_order_acquire))
-                RunPending();
-            return true;
+            m_iOuterDepth = m_thread.depth;
+            if (m_iOuterDepth == 0 && QRVPROXY_UNLIKELY(!Quiet(m_thread)))
+                return m_bEntered = EnterOutermost(m_thread);
+            m_thread.depth = m_iOuterDepth + 1;
+            return m_bEntered = true;
         }
-        bool EnterWithoutGameThread();
-        void LeaveOutermost();
+        // The game thread with nothing waiting and nothing to do at the exit.
+        static bool Quiet(const ThreadState& thread)
+        {
+            return thread.quietWord == GameThreadDetail::s_entryWord.load(std::memory_order_acquire);
+        }
+        static bool EnterOutermost(ThreadState& thread);
+        static bool EnterWithoutGameThread(ThreadState& thread);
+        static void LeaveOutermost(ThreadState& thread);
         static void Refuse(const char* function);
 
         ThreadState& m_thread;
+        int m_iOuterDepth = 0;  // this thread's depth before this call
         bool m_bEntered = false;
     };
 
@@ -149,25 +171,17 @@ public:
     }
 
 private:
-    static bool OnGameThread(ThreadState& state)
-    {
-        const unsigned generation = GameThreadDetail::s_generation.load(std::memory_order_acquire);
-        if (state.generation != generation) {
-            state.isGameThread =
-                GameThreadDetail::s_gameThread.load(std::memory_order_acquire) == std::this_thread::get_id();
-            state.generation = generation;
-        }
-        return state.isGameThread;
-    }
+    static bool OnGameThread(ThreadState& state);
     static void RunPending();
     static bool Adopted();
     // Initial-exec reads it without a call; glibc keeps room in the static
     // TLS block for a library opened later. Android's loader refuses such a
-    // library, so there it takes the default model.
+    // library, so there it takes the default model. Defined here, so that
+    // no entry calls for its initialisation.
 #if defined(__ANDROID__)
-    static thread_local ThreadState t_state;
+    static inline thread_local ThreadState t_state;
 #else
-    __attribute__((tls_model("initial-exec"))) static thread_local ThreadState t_state;
+    __attribute__((tls_model("initial-exec"))) static inline thread_local ThreadState t_state;
 #endif
 };
 
