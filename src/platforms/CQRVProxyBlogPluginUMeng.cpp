@@ -8,10 +8,4 @@ void CQRVProxyBlogPluginUMeng::Init(const QRVProxyParams& params)
     InitDelegate(params);
 }
 
-void CQRVProxyBlogPluginUMeng::Share(const std::string& content, const std::string& imagePath, const std::string& url,
-                                     const QRVProxyParams&)
-{
-    ShareThroughDelegate(content, imagePath, url);
-}
-
 }  // namespace QRVProxy

@@ -20,13 +20,11 @@ class CQRVProxyBlogPluginUMeng;
 IQRVUMengBlogPlatformDelegate* __createBlogPlugin(CQRVProxyBlogPluginUMeng* plugin);
 
 class CQRVProxyBlogPluginUMeng
-    : public CQRVProxyShareDelegatePlugin<CQRVProxyBlogPluginUMeng, IQRVUMengBlogPlatformDelegate, __createBlogPlugin,
-                                          kChannelPTUM> {
+    : public CQRVProxyDirectShareDelegatePlugin<CQRVProxyBlogPluginUMeng, IQRVUMengBlogPlatformDelegate,
+                                                __createBlogPlugin, kChannelPTUM> {
 public:
     JavaContract JavaCalls() const override;
     void Init(const QRVProxyParams& params) override;
-    void Share(const std::string& content, const std::string& imagePath, const std::string& url,
-               const QRVProxyParams& params) override;
 };
 
 }  // namespace QRVProxy

@@ -1,6 +1,6 @@
 // What the delegates of both editions of the maker's platform share: the
-// operations their interfaces declare alike, and the ones both hand unchanged
-// to their own mediator.
+// operations their interfaces declare alike, the ones both hand unchanged
+// to their own mediator, and the wish published with the edition's order.
 #ifndef QRVPROXY_PLATFORMS_CQRVPROXYHVDELEGATEBASE_H
 #define QRVPROXY_PLATFORMS_CQRVPROXYHVDELEGATEBASE_H
 
@@ -64,8 +64,17 @@ public:
     void OnGameLoginFinish() override { m_mediator.OnGameLoginFinish(); }
     void SetUseAppCheck(bool use) override { m_mediator.SetUseAppCheck(use); }
     void SetUnUseSdkExit() override { m_mediator.SetUnUseSdkExit(); }
+    void CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
+                              const std::string& productName) override
+    {
+        m_mediator.PublishWish(OrderSerial(priceRmb, priceYuanbao, productId, quantity, productName));
+    }
 
 protected:
+    // The serial of an order for the product, as the edition gets it.
+    virtual std::string OrderSerial(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
+                                    const std::string& productName) = 0;
+
     const CQRVProxyHVMediator& m_mediator;
 };
 

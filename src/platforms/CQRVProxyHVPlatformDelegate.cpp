@@ -122,12 +122,11 @@ void CQRVProxyHVPlatformDelegate::ShowPayView()
     QRVProxyUtil::s_uid = uid;
 }
 
-void CQRVProxyHVPlatformDelegate::CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId,
-                                                       int quantity, const std::string& productName)
+std::string CQRVProxyHVPlatformDelegate::OrderSerial(float priceRmb, float priceYuanbao, const std::string& productId,
+                                                     int quantity, const std::string& productName)
 {
-    // With embedded orders the serial of the last payment is reused.
     OrderFromServer(priceRmb, priceYuanbao, productId, quantity, productName);
-    kMediator.PublishWish(strOrderSerial);
+    return strOrderSerial;
 }
 
 void CQRVProxyHVPlatformDelegate::Statistic(const std::string& name, const QRVProxyParams&)

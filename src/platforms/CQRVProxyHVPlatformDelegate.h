@@ -33,11 +33,14 @@ public:
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                        const std::string& productName) override;
     void ShowPayView() override;
-    void CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
-                              const std::string& productName) override;
     void Statistic(const std::string& name, const QRVProxyParams& params) override;
 
     int m_nPlatformFlag = 0;
+
+protected:
+    // With embedded orders the serial of the last payment is reused.
+    std::string OrderSerial(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
+                            const std::string& productName) override;
 };
 
 // Creates the delegate of the plugin and pins one HV mediator object.

@@ -72,9 +72,8 @@ void CQRVProxyHVTWPlatformDelegate::PayForProduct(float priceRmb, float priceYua
                                                   int quantity, const std::string& productName)
 {
     // The SDK takes the payment also without a serial.
-    const std::string serial =
-        QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, "");
-    kPay(kMediator.m_szClass, productId, productName, serial, quantity, priceRmb);
+    kPay(kMediator.m_szClass, productId, productName,
+         OrderSerial(priceRmb, priceYuanbao, productId, quantity, productName), quantity, priceRmb);
 }
 
 void CQRVProxyHVTWPlatformDelegate::ShowPayView()
@@ -84,12 +83,10 @@ void CQRVProxyHVTWPlatformDelegate::ShowPayView()
     QRVProxyUtil::s_isGoogleLogin = flag == "0";
 }
 
-void CQRVProxyHVTWPlatformDelegate::CreateOrderNoForWish(float priceRmb, float priceYuanbao,
-                                                         const std::string& productId, int quantity,
-                                                         const std::string& productName)
+std::string CQRVProxyHVTWPlatformDelegate::OrderSerial(float priceRmb, float priceYuanbao, const std::string& productId,
+                                                       int quantity, const std::string& productName)
 {
-    kMediator.PublishWish(
-        QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, ""));
+    return QRVProxyUtil::QueryProductOrder(priceRmb, priceYuanbao, productId, quantity, productName, "");
 }
 
 void CQRVProxyHVTWPlatformDelegate::Statistic(const std::string& name, const QRVProxyParams& params)

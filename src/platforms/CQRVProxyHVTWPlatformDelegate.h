@@ -35,14 +35,17 @@ public:
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                        const std::string& productName) override;
     void ShowPayView() override;
-    void CreateOrderNoForWish(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
-                              const std::string& productName) override;
     // Level, dock and exit statistics, chosen by name.
     void Statistic(const std::string& name, const QRVProxyParams& params) override;
     void ShowLeaderBoard(const std::string& leaderboardId) override;
     void SendScore(const std::string& leaderboardId, const std::string& score) override;
     void ShowAchievements() override;
     void GoogleUnLock(const std::string& achievementId) override;
+
+protected:
+    // Asked of the game server for every payment and wish; empty when it gives none.
+    std::string OrderSerial(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
+                            const std::string& productName) override;
 };
 
 // Creates the delegate of the plugin and pins one TW mediator object.

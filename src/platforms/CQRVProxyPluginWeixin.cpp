@@ -9,10 +9,4 @@ void CQRVProxyPluginWeixin::Init(const QRVProxyParams& params)
     InitDelegate();
 }
 
-void CQRVProxyPluginWeixin::Share(const std::string& content, const std::string& imagePath, const std::string& url,
-                                  const QRVProxyParams&)
-{
-    ShareThroughDelegate(content, imagePath, url);
-}
-
 }  // namespace QRVProxy

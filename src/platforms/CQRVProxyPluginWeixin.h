@@ -20,14 +20,13 @@ class CQRVProxyPluginWeixin;
 IQRVWeixinPlatformDelegate* __createWeixinPlugin(CQRVProxyPluginWeixin* plugin);
 
 // Its share result is always the Facebook value, whatever the share reported.
-class CQRVProxyPluginWeixin : public CQRVProxyShareDelegatePlugin<CQRVProxyPluginWeixin, IQRVWeixinPlatformDelegate,
-                                                                  __createWeixinPlugin, kChannelTwIosFunmobiFacebook>,
-                              public CQRVProxyShareKeys {
+class CQRVProxyPluginWeixin
+    : public CQRVProxyDirectShareDelegatePlugin<CQRVProxyPluginWeixin, IQRVWeixinPlatformDelegate, __createWeixinPlugin,
+                                                kChannelTwIosFunmobiFacebook>,
+      public CQRVProxyShareKeys {
 public:
     JavaContract JavaCalls() const override;
     void Init(const QRVProxyParams& params) override;
-    void Share(const std::string& content, const std::string& imagePath, const std::string& url,
-               const QRVProxyParams& params) override;
 };
 
 }  // namespace QRVProxy

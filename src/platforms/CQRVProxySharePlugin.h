@@ -57,6 +57,19 @@ protected:
     }
 };
 
+// A plugin whose delegate takes the game's text, image and link as they
+// come; the map is not read.
+template <typename Plugin, typename Delegate, Delegate* (*CreateDelegate)(Plugin*), const std::string& ShareResult>
+class CQRVProxyDirectShareDelegatePlugin
+    : public CQRVProxyShareDelegatePlugin<Plugin, Delegate, CreateDelegate, ShareResult> {
+public:
+    void Share(const std::string& content, const std::string& imagePath, const std::string& url,
+               const QRVProxyParams&) override
+    {
+        this->ShareThroughDelegate(content, imagePath, url);
+    }
+};
+
 // The app key and secret a share plugin keeps. The share event may
 // overwrite them; nothing on this platform reads them.
 class CQRVProxyShareKeys {
