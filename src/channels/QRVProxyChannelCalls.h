@@ -20,14 +20,6 @@ namespace ChannelCalls {
 
 using Text = std::string;
 
-// The call that tells the mediator a game login has finished, in the shape
-// the channel's Java side takes.
-template <typename Fn>
-constexpr JavaStatic<Fn> GameLoginFinish(const char* trigger, typename JavaStatic<Fn>::ArgTexts args)
-{
-    return {"OnGameLoginFinish", trigger, args};
-}
-
 // The exit dialog of a channel that has one, by the method the facts name.
 constexpr JavaStatic<void()> ExitAd(const char* method)
 {
@@ -35,16 +27,23 @@ constexpr JavaStatic<void()> ExitAd(const char* method)
             "show the vendor's exit dialog; on leaving call QRVProxyJniMethod.nativeOnExitGame()"};
 }
 
-namespace Answers {
-
-inline constexpr const char* kLogin =
+inline constexpr const char* kLoginAnswer =
     "log in with the vendor SDK, then call QRVProxyJniMethod.nativeSetPortAndWord(port, word) with the "
     "account's id and token; on failure nativeOnLoginFail()";
-inline constexpr const char* kLogout = "log out of the vendor SDK, then call QRVProxyJniMethod.nativeOnUserLogout()";
+inline constexpr const char* kLogoutAnswer =
+    "log out of the vendor SDK, then call QRVProxyJniMethod.nativeOnUserLogout()";
 
-}  // namespace Answers
-
+// The method told of a finished game login; its name is also the line kind B
+// logs when its channel makes no such call.
+inline constexpr const char* kGameLoginFinishMethod = "OnGameLoginFinish";
 inline constexpr const char* kGameLoginFinished = "\"event_game_login_finish\"";
+
+// The game login call, in the shape the channel's Java side takes.
+template <typename Fn>
+constexpr JavaStatic<Fn> GameLoginFinish(const char* trigger, typename JavaStatic<Fn>::ArgTexts args)
+{
+    return {kGameLoginFinishMethod, trigger, args};
+}
 
 // The share call, in the shape the channel's Java side takes.
 template <typename Fn>
@@ -66,12 +65,12 @@ inline constexpr JavaStatic<bool()> kGetDebugMode{"GetDebugMode", "QRVProxyUtil:
 inline constexpr JavaStatic<bool()> kIsLogin{"IsLogin",
     "before \"event_login\" and whenever the game asks whether the player is logged in", {}, true,
     "return whether the vendor SDK has a logged-in account", kWithoutIsLogin};
-inline constexpr JavaStatic<void()> kLogin{"SendLoginMessageToHandler", "\"event_login\"", {}, false, Answers::kLogin};
-inline constexpr JavaStatic<void()> kSwitchAccount{"SendSwitchAccountMessageToHandler", "\"event_switch_account\"", {}, false,
-    Answers::kLogin};
-inline constexpr JavaStatic<void()> kLogout{"SendLogoutMessageToHandler", "\"event_logout\"", {}, false, Answers::kLogout};
-inline constexpr JavaStatic<void()> kShowUserCenter{"SendShowUserCenterMessageToHandler", "\"event_show_user_center\"", {},
-    false, "show the vendor SDK's user centre"};
+inline constexpr JavaStatic<void()> kLogin{"SendLoginMessageToHandler", "\"event_login\"", {}, false, kLoginAnswer};
+inline constexpr JavaStatic<void()> kSwitchAccount{"SendSwitchAccountMessageToHandler", "\"event_switch_account\"",
+    {}, false, kLoginAnswer};
+inline constexpr JavaStatic<void()> kLogout{"SendLogoutMessageToHandler", "\"event_logout\"", {}, false, kLogoutAnswer};
+inline constexpr JavaStatic<void()> kShowUserCenter{"SendShowUserCenterMessageToHandler",
+    "\"event_show_user_center\"", {}, false, "show the vendor SDK's user centre"};
 inline constexpr auto kGameLoginRoleAndServer = GameLoginFinish<void(Text, Text, Text, Text, Text)>(kGameLoginFinished,
     {"the role name", "the role id", "the role level", "the server id", "the server name"});
 inline constexpr auto kGameLoginRoleNameAndId = GameLoginFinish<void(Text, Text)>(kGameLoginFinished,
@@ -81,10 +80,11 @@ inline constexpr auto kGameLoginWord = GameLoginFinish<void(Text)>(kGameLoginFin
 inline constexpr auto kShareTexts = SendShare<void(Text, Text, Text)>({"the share text", "the image path", "the URL"});
 inline constexpr auto kShareTitleAndTexts = SendShare<void(Text, Text, Text, Text)>(
     {"the share title", "the share text", "the image path", "the URL"});
-inline constexpr JavaStatic<void(Text)> kFinishTransaction{"FinishTransaction", "QRVProxyUtil::FinishTransaction (kind B)",
-    {"the transaction id"}};
-inline constexpr JavaStatic<bool()> kGetIsPaying{"GetIsPaying", "whenever the game asks whether a payment is under way (kind B)",
-    {}, false, "return whether a payment is under way"};
+inline constexpr JavaStatic<void(Text)> kFinishTransaction{"FinishTransaction",
+    "QRVProxyUtil::FinishTransaction (kind B)", {"the transaction id"}};
+inline constexpr JavaStatic<bool()> kGetIsPaying{"GetIsPaying",
+    "whenever the game asks whether a payment is under way (kind B)", {}, false,
+    "return whether a payment is under way"};
 inline constexpr JavaStatic<void(bool)> kSetIsPaying{"SetIsPaying", "when a payment starts or ends (kind B)",
     {"whether a payment is under way"}};
 inline constexpr JavaStatic<void(Text)> kStatistic{"SendStatisticMessageToHandler", "\"event_statistic\"",

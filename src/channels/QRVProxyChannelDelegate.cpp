@@ -95,10 +95,10 @@ void CQRVProxyChannelDelegate::OnGameLoginFinish()
     switch (m_facts.quirks.gameLoginFinish) {
         case GameLoginFinishCall::None:
             if (m_facts.kind == ChannelKind::B)
-                AndroidLog("OnGameLoginFinish");
+                AndroidLog(ChannelCalls::kGameLoginFinishMethod);
             break;
         case GameLoginFinishCall::RoleAndServer:
-            AndroidLog("OnGameLoginFinish");
+            AndroidLog(ChannelCalls::kGameLoginFinishMethod);
             ChannelCalls::kGameLoginRoleAndServer(m_facts.mediator, core->RoleName(), core->RoleID(),
                                                   core->RoleLevel(), core->ServerID(), core->ServerName());
             break;

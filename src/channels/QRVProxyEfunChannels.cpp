@@ -21,7 +21,8 @@ using Text = std::string;
 // The twins make the same Java calls, each on its own mediator; the payment
 // carries the player in place of an order serial.
 // clang-format off
-constexpr ChannelInitCall kEfunInit = {kChannelInitMethod, JavaSignatureOf<void(Text)>(), {Param(kParamEfunTrackLevel)}};
+constexpr ChannelInitCall kEfunInit = {kChannelInitMethod, JavaSignatureOf<void(Text)>(),
+    {Param(kParamEfunTrackLevel)}};
 constexpr ChannelPayCall kEfunPay = {JavaSignatureOf<void(Text, Text, Text, Text, Text, Text, Text, int, float)>(),
     {kEmpty, kProductId, kProductName, kRoleName, kRoleID, kRoleLevel, kServerID, kQuantity, kPriceRmb}};
 // clang-format on
@@ -33,7 +34,8 @@ constexpr ChannelFacts EfunFacts(const char* className, const char* mediator)
 
 // clang-format off
 constexpr auto kRoleInfo = ChannelCalls::GameLoginFinish<void(Text, Text, Text, Text, Text)>(
-    "\"event_transaction_init\"", {"the role name", "the role id", "the role level", "the server id", "the server name"});
+    "\"event_transaction_init\"",
+    {"the role name", "the role id", "the role level", "the server id", "the server name"});
 constexpr JavaStatic<void(Text, Text, Text)> kInvitation{"Invitation", "\"event_set_extend\"",
     {"the server id", "the role id", "the role name"}, false, "open the vendor's invitation page"};
 constexpr JavaStatic<void(Text, Text)> kTrackRookie{"EfunTrackEventType_FinishedRookieProcess",

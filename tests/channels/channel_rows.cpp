@@ -13,7 +13,8 @@ using Text = std::string;
 
 #if CASE == 0
 #define PAY_TYPE void(Text, Text, int, float, Text, Text)
-#define PAY_ARGS Join(ChannelValue::ServerID, '`', ChannelValue::OrderSerial), kProductName, kQuantity, kPriceRmb, kPluginFields
+#define PAY_ARGS \
+    Join(ChannelValue::ServerID, '`', ChannelValue::OrderSerial), kProductName, kQuantity, kPriceRmb, kPluginFields
 #elif CASE == 1  // the price, a float, where the type says text
 #define PAY_TYPE void(Text, Text)
 #define PAY_ARGS kOrderSerial, kPriceRmb
@@ -51,7 +52,7 @@ using Text = std::string;
 #endif
 
 // clang-format off
-constexpr ChannelFacts kRowFacts = {"CQRVProxyPluginRow", ChannelKind::B, "sdk/proxy/android_row/QRVProxyRowSdkLibMediator",
+constexpr ChannelFacts kRowFacts = {"CQRVProxyPluginRow", ChannelKind::B, "sdk/proxy/android_row/RowMediator",
     {kChannelInitMethod, JavaSignatureOf<INIT_TYPE>(), {INIT_ARGS}},
     {JavaSignatureOf<PAY_TYPE>(), {PAY_ARGS}},
     ChannelQuirks()};
