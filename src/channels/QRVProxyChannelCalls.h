@@ -5,7 +5,6 @@
 #ifndef QRVPROXY_CHANNELS_QRVPROXYCHANNELCALLS_H
 #define QRVPROXY_CHANNELS_QRVPROXYCHANNELCALLS_H
 
-#include <optional>
 #include <string>
 
 #include "channels/QRVProxyChannelFacts.h"
@@ -101,10 +100,6 @@ inline constexpr const char* kPayAfterOrder = "\"event_pay\", after the game ser
 // Sets the trigger of the contract's row for the method; for a channel whose
 // call comes at another moment than the family's.
 void RetriggerJavaCall(JavaContract& contract, const std::string& method, const std::string& trigger);
-
-// The rows of the family's calls that vary with the facts; none for none.
-std::optional<JavaMemberRow> GameLoginFinishCallOf(GameLoginFinishCall call);
-std::optional<JavaMemberRow> ShareCallOf(ShareCall call);
 
 // What one argument carries, for people.
 std::string DescribeChannelArg(const ChannelArg& arg);

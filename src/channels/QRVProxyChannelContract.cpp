@@ -1,6 +1,7 @@
 // A channel's contract, listed from its facts and the family's rows; the
 // contract tool and the tests ask for it, no call on a game's way does.
 #include <cstddef>
+#include <optional>
 
 #include "channels/QRVProxyChannelCalls.h"
 #include "plugin/CQRVProxyPlugin.h"
@@ -13,6 +14,29 @@ template <typename Protocol>
 bool Serves(const CQRVProxyPlugin& plugin)
 {
     return dynamic_cast<const Protocol*>(&plugin) != nullptr;
+}
+
+// The rows of the family's calls that vary with the facts; none for none.
+std::optional<JavaMemberRow> GameLoginFinishCallOf(GameLoginFinishCall call)
+{
+    using namespace ChannelCalls;
+    switch (call) {
+        case GameLoginFinishCall::RoleAndServer: return kGameLoginRoleAndServer.Row();
+        case GameLoginFinishCall::RoleNameAndId: return kGameLoginRoleNameAndId.Row();
+        case GameLoginFinishCall::Passport: return kGameLoginPassport.Row();
+        case GameLoginFinishCall::LoginWord: return kGameLoginWord.Row();
+        default: return std::nullopt;
+    }
+}
+
+std::optional<JavaMemberRow> ShareCallOf(ShareCall call)
+{
+    using namespace ChannelCalls;
+    switch (call) {
+        case ShareCall::Texts: return kShareTexts.Row();
+        case ShareCall::TitleAndTexts: return kShareTitleAndTexts.Row();
+        default: return std::nullopt;
+    }
 }
 
 const char* ValueMeaning(ChannelValue value)
