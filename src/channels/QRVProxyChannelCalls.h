@@ -20,7 +20,7 @@ namespace ChannelCalls {
 using Text = std::string;
 
 // The exit dialog of a channel that has one, by the method the facts name.
-constexpr JavaStatic<void()> ExitAd(const char* method)
+constexpr JavaStatic<void()> ExitAdCall(const char* method)
 {
     return {method, "\"event_key_back_clicked\"", {}, false,
             "show the vendor's exit dialog; on leaving call QRVProxyJniMethod.nativeOnExitGame()"};

@@ -164,7 +164,7 @@ JavaContract ChannelJavaContract(const ChannelFacts& facts, const CQRVProxyPlugi
         }
     }
     if (Serves<IQRVProxyADPluginProtocol>(plugin) && quirks.exitAdMethod != nullptr)
-        add(ExitAd(quirks.exitAdMethod).Row());
+        add(ExitAdCall(quirks.exitAdMethod).Row());
     if (Serves<IQRVProxyStatisticPluginProtocol>(plugin))
         add(kStatistic.Row());
     if (Serves<IQRVProxyMiscPluginProtocol>(plugin))

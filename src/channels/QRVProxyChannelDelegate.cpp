@@ -235,7 +235,7 @@ void CQRVProxyChannelDelegate::ShowExitAd()
         return;
     if (m_facts.quirks.exitAdLog != nullptr)
         AndroidLog(m_facts.quirks.exitAdLog);
-    ChannelCalls::ExitAd(m_facts.quirks.exitAdMethod)(m_facts.mediator);
+    ChannelCalls::ExitAdCall(m_facts.quirks.exitAdMethod)(m_facts.mediator);
 }
 
 JavaArgList CQRVProxyChannelDelegate::Values(ChannelArgs args, const QRVProxyParams* params,

@@ -227,6 +227,7 @@ constexpr bool ChannelArgsFit(const char* signature, ChannelArgs args)
     return true;
 }
 
+// Each family asserts it for every facts row where it defines the row's plugin.
 constexpr bool ChannelCallsFit(const ChannelFacts& facts)
 {
     return ChannelArgsFit(facts.init.signature, facts.init.args) && ChannelArgsFit(facts.pay.signature, facts.pay.args);
