@@ -47,7 +47,6 @@ constexpr ChannelFacts kEfunFacts =
     EfunFacts("CQRVProxyPluginEfun", "sdk/proxy/android_efun/QRVProxyEfunSdkLibMediator");
 constexpr ChannelFacts kefunaFacts =
     EfunFacts("CQRVProxyPluginefuna", "sdk/proxy/android_efuna/QRVProxyefunaSdkLibMediator");
-static_assert(ChannelCallsFit(kEfunFacts));
 
 }  // namespace
 
@@ -148,6 +147,7 @@ void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()
 
 // clang-format off
 #define QRVPROXY_DEFINE_EFUN(Name, CreatorName) \
+    static_assert(ChannelCallsFit(k##Name##Facts)); \
     CQRVProxy##Name##PlatformDelegate::CQRVProxy##Name##PlatformDelegate() \
         : CQRVProxyEfunFamilyDelegate(k##Name##Facts, "CQRVProxy" #Name "PlatformDelegate") \
     { \
