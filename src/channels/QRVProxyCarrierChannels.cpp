@@ -74,11 +74,11 @@ ScopedGlobalRef NewCarrierMediator(const CarrierFacts& facts)
 {
     const char* mediator = facts.channel.mediator;
     if (facts.carrier.createLog != nullptr) {
-        if (!HasJavaConstructor(mediator))
+        if (!ChannelCalls::kConstructor.IsThere(mediator))
             return {};
         AndroidLog(facts.carrier.createLog);
     }
-    ScopedGlobalRef object = NewPinnedJavaObject(mediator);
+    ScopedGlobalRef object = ChannelCalls::kConstructor.Pin(mediator);
     if (facts.carrier.keepsMediator)
         return object;
     return {};
