@@ -14,54 +14,56 @@ namespace {
 
 constexpr ChannelArg kServerAndPassport = Join(ChannelValue::ServerID, ',', ChannelValue::Passport);
 
-constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
-constexpr const char* kPriceAndPlayerPay = "(Ljava/lang/String;Ljava/lang/String;FLjava/lang/String;)V";
+using Text = std::string;
+
+constexpr const char* kTwoTexts = JavaSignatureOf<void(Text, Text)>();
+constexpr const char* kPriceAndPlayerPay = JavaSignatureOf<void(Text, Text, float, Text)>();
 
 // clang-format off
 constexpr CarrierFacts kMMFacts = {{"CQRVProxyPluginMM", ChannelKind::A, "sdk/proxy/android_mm/QRVProxyMMSdkLibMediator",
-    {"SendInitMessageToHandler", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    {kChannelInitMethod, JavaSignatureOf<void(int, Text, Text, Text, Text, Text)>(),
      {kOrientation01, Param("mm_app_id"), Param("mm_app_key"), Param("hv_app_id"), Param("hv_app_key"), Param("force_network_flag")}},
-    {"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
+    {JavaSignatureOf<void(Text, Text, Text, Text, Text, int, Text)>(),
      {kProductId, kProductName, kServerID, kRoleID, kRoleName, kIntPriceRmb, kOrderSerial}},
     ChannelQuirks().LogsIsLogin().QuietEmptySerial()},
     CarrierQuirks().OrdersOnline().DropsMediator()};
 
 constexpr CarrierFacts kUnicomFacts = {{"CQRVProxyPluginUnicom", ChannelKind::A, "sdk/proxy/android_unicom/QRVProxyUnicomSdkLibMediator",
-    {"SendInitMessageToHandler", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    {kChannelInitMethod, JavaSignatureOf<void(Text, Text, Text, Text, Text, Text, Text)>(),
      {Param("unicom_app_id"), Param("unicom_cp_code"), Param("unicom_cp_id"), Param("unicom_company_name"),
       Param("unicom_company_phone"), Param("unicom_game_name"), Param("unicom_user_id")}},
-    {"(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+    {JavaSignatureOf<void(int, Text, Text, Text, Text)>(),
      {kIntPriceRmb, kOrderSerial, kProductName, kProductId, kNotifyUrl}},
     ChannelQuirks().QuietEmptySerial()},
     CarrierQuirks().OrdersOnline().LogsInit("unicom init")};
 
 constexpr CarrierFacts kEgameFacts = {{"CQRVProxyPluginEgame", ChannelKind::A, "sdk/proxy/android_egame/QRVProxyEgameSdkLibMediator",
-    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kChannelInitMethod, kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kOrderSerial, kPriceRmb, kServerAndPassport}},
     ChannelQuirks().QuietEmptySerial()},
     CarrierQuirks().OrdersOnline().LogsCreate("Egame <init>").LogsMoreGames("show user centerd")};
 
 constexpr CarrierFacts kMMOfflineFacts = {{"CQRVProxyPluginMMOffline", ChannelKind::A, "sdk/proxy/android_mm_offline/QRVProxyMMOfflineSdkLibMediator",
-    {"SendInitMessageToHandler", kTwoTexts, {Param("mm_offline_app_id"), Param("mm_offline_app_key")}},
-    {"(Ljava/lang/String;ILjava/lang/String;)V", {kProductName, kQuantity, kProductId}},
+    {kChannelInitMethod, kTwoTexts, {Param("mm_offline_app_id"), Param("mm_offline_app_key")}},
+    {JavaSignatureOf<void(Text, int, Text)>(), {kProductName, kQuantity, kProductId}},
     ChannelQuirks()},
     CarrierQuirks().LogsPay("PayForProduct")};
 
 // Its configuration keys exist, but the SDK is initialised without them.
 constexpr CarrierFacts kWoStoreOfflineFacts = {{"CQRVProxyPluginWoStoreOffline", ChannelKind::A, "sdk/proxy/android_wostore_offline/QRVProxyWoStoreOfflineSdkLibMediator",
-    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kChannelInitMethod, kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
     ChannelQuirks()},
     CarrierQuirks().LogsPay("PayForProduct")};
 
 constexpr CarrierFacts kAndGameOfflineFacts = {{"CQRVProxyPluginAndGameOffline", ChannelKind::A, "sdk/proxy/android_andgame_offline/QRVProxyAndGameOfflineSdkLibMediator",
-    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kChannelInitMethod, kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
     ChannelQuirks()},
     CarrierQuirks()};
 
 constexpr CarrierFacts kEgameOfflineFacts = {{"CQRVProxyPluginEgameOffline", ChannelKind::A, "sdk/proxy/android_egame_offline/QRVProxyEgameOfflineSdkLibMediator",
-    {"SendInitMessageToHandler", kTwoTexts, {kEmpty, kEmpty}},
+    {kChannelInitMethod, kTwoTexts, {kEmpty, kEmpty}},
     {kPriceAndPlayerPay, {kProductName, kEmpty, kPriceRmb, kServerAndPassport}},
     ChannelQuirks()},
     CarrierQuirks()};
@@ -72,11 +74,11 @@ ScopedGlobalRef NewCarrierMediator(const CarrierFacts& facts)
 {
     const char* mediator = facts.channel.mediator;
     if (facts.carrier.createLog != nullptr) {
-        if (!HasJavaConstructor(mediator))
+        if (!ChannelCalls::kConstructor.IsThere(mediator))
             return {};
         AndroidLog(facts.carrier.createLog);
     }
-    ScopedGlobalRef object = NewPinnedJavaObject(mediator);
+    ScopedGlobalRef object = ChannelCalls::kConstructor.Pin(mediator);
     if (facts.carrier.keepsMediator)
         return object;
     return {};
@@ -107,7 +109,7 @@ void CQRVProxyCarrierDelegate::CallMoreGames()
 {
     if (m_carrier.moreGamesLog != nullptr)
         AndroidLog(m_carrier.moreGamesLog);
-    Call(ChannelCalls::kShowMoreGames);
+    ChannelCalls::kShowMoreGames(m_facts.mediator);
 }
 
 bool CQRVProxyCarrierDelegate::PaysOffline() const
@@ -121,7 +123,7 @@ void AdjustCarrierChannelCalls(const ChannelFacts& facts, JavaContract& contract
                                         &kAndGameOfflineFacts, &kEgameOfflineFacts}) {
         if (&carrier->channel != &facts)
             continue;
-        RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
+        RetriggerJavaCall(contract, kChannelPayMethod,
                           carrier->carrier.ordersOnline ? std::string(kPayAfterOrder) + ", unless the game is offline"
                                                         : "\"event_pay\"; an offline store orders nothing");
     }
@@ -137,6 +139,7 @@ void CQRVProxyPluginMM::Init(const QRVProxyParams& params)
 }
 
 #define QRVPROXY_DEFINE_CARRIER(Name, DelegateClass)                                    \
+    static_assert(ChannelCallsFit(k##Name##Facts.channel));                             \
     IQRVProxyChannelPlatformDelegate* CQRVProxyPlugin##Name::CreateDelegate()           \
     {                                                                                   \
         return __create##Name##Plugin(this);                                            \

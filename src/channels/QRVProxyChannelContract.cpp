@@ -1,19 +1,43 @@
 // A channel's contract, listed from its facts and the family's rows; the
 // contract tool and the tests ask for it, no call on a game's way does.
 #include <cstddef>
+#include <optional>
 
 #include "channels/QRVProxyChannelCalls.h"
+#include "plugin/CQRVProxyPlugin.h"
 
 namespace QRVProxy {
 
-void AddJavaCall(JavaContract& contract, const std::string& className, const ChannelCallRow& row)
+namespace {
+
+template <typename Protocol>
+bool Serves(const CQRVProxyPlugin& plugin)
 {
-    AddJavaCall(contract, className,
-                JavaMethodContract(row.method, row.signature, row.kind, row.trigger, row.args, row.tolerated,
-                                   row.answer, row.withoutIt));
+    return dynamic_cast<const Protocol*>(&plugin) != nullptr;
 }
 
-namespace {
+// The rows of the family's calls that vary with the facts; none for none.
+std::optional<JavaMemberRow> GameLoginFinishCallOf(GameLoginFinishCall call)
+{
+    using namespace ChannelCalls;
+    switch (call) {
+        case GameLoginFinishCall::RoleAndServer: return kGameLoginRoleAndServer.Row();
+        case GameLoginFinishCall::RoleNameAndId: return kGameLoginRoleNameAndId.Row();
+        case GameLoginFinishCall::Passport: return kGameLoginPassport.Row();
+        case GameLoginFinishCall::LoginWord: return kGameLoginWord.Row();
+        default: return std::nullopt;
+    }
+}
+
+std::optional<JavaMemberRow> ShareCallOf(ShareCall call)
+{
+    using namespace ChannelCalls;
+    switch (call) {
+        case ShareCall::Texts: return kShareTexts.Row();
+        case ShareCall::TitleAndTexts: return kShareTitleAndTexts.Row();
+        default: return std::nullopt;
+    }
+}
 
 const char* ValueMeaning(ChannelValue value)
 {
@@ -94,58 +118,57 @@ void RetriggerJavaCall(JavaContract& contract, const std::string& method, const 
             call.method.trigger = trigger;
 }
 
-JavaContract ChannelJavaContract(const ChannelFacts& facts, const ChannelProtocols& protocols)
+JavaContract ChannelJavaContract(const ChannelFacts& facts, const CQRVProxyPlugin& plugin)
 {
     using namespace ChannelCalls;
     const bool kindB = facts.kind == ChannelKind::B;
     const ChannelQuirks& quirks = facts.quirks;
     JavaContract contract;
-    auto add = [&](const ChannelCallRow& row) { AddJavaCall(contract, facts.mediator, row); };
+    auto add = [&](const JavaMemberRow& row) { AddJavaCall(contract, facts.mediator, row); };
     // The init and pay rows, whose arguments the facts describe.
     auto addDescribed = [&](const JavaMethodContract& method) { AddJavaCall(contract, facts.mediator, method); };
 
-    add(kConstructor);
+    add(kConstructor.Row());
     addDescribed({facts.init.method, facts.init.signature, JavaMemberKind::Static,
          kindB ? "QRVProxyUtil::InitPlugins, every time" : "QRVProxyUtil::InitPlugins, the first time",
          Describe(facts.init.args, facts.init.signature), false,
          "initialise the vendor SDK, then call QRVProxyJniMethod.nativeOnInitFinish()"});
     if (kindB) {
-        add(kSetDeviceOrientation);
-        add(kSetDebugMode);
-        add(kGetDebugMode);
+        add(kSetDeviceOrientation.Row());
+        add(kSetDebugMode.Row());
+        add(kGetDebugMode.Row());
     }
-    if (protocols.account) {
-        add(kIsLogin);
-        add(kLogin);
+    if (Serves<IQRVProxyAccountPluginProtocol>(plugin)) {
+        add(kIsLogin.Row());
+        add(kLogin.Row());
         if (quirks.switchesAccount)
-            add(kSwitchAccount);
-        add(kLogout);
+            add(kSwitchAccount.Row());
+        add(kLogout.Row());
         if (kindB || quirks.showsUserCenter)
-            add(kShowUserCenter);
-        if (const ChannelCallRow* call = GameLoginFinishCallOf(quirks.gameLoginFinish))
+            add(kShowUserCenter.Row());
+        if (const std::optional<JavaMemberRow> call = GameLoginFinishCallOf(quirks.gameLoginFinish))
             add(*call);
     }
-    if (protocols.blog) {
-        if (const ChannelCallRow* call = ShareCallOf(quirks.share))
+    if (Serves<IQRVProxyBlogPluginProtocol>(plugin)) {
+        if (const std::optional<JavaMemberRow> call = ShareCallOf(quirks.share))
             add(*call);
     }
-    if (protocols.iap) {
-        addDescribed({"SendPayForProductMessageToHandler", facts.pay.signature, JavaMemberKind::Static,
+    if (Serves<IQRVProxyIAPPluginProtocol>(plugin)) {
+        addDescribed({kChannelPayMethod, facts.pay.signature, JavaMemberKind::Static,
              kPayAfterOrder, Describe(facts.pay.args, facts.pay.signature),
              false, "pay with the vendor SDK, then call QRVProxyJniMethod.nativeOnCashFinish()"});
         if (kindB) {
-            add(kFinishTransaction);
-            add(kGetIsPaying);
-            add(kSetIsPaying);
+            add(kFinishTransaction.Row());
+            add(kGetIsPaying.Row());
+            add(kSetIsPaying.Row());
         }
     }
-    if (protocols.ad && quirks.exitAdMethod != nullptr)
-        add({quirks.exitAdMethod, "()V", JavaMemberKind::Static, "\"event_key_back_clicked\"", {}, false,
-             "show the vendor's exit dialog; on leaving call QRVProxyJniMethod.nativeOnExitGame()"});
-    if (protocols.statistic)
-        add(kStatistic);
-    if (protocols.misc)
-        add(kShowMoreGames);
+    if (Serves<IQRVProxyADPluginProtocol>(plugin) && quirks.exitAdMethod != nullptr)
+        add(ExitAdCall(quirks.exitAdMethod).Row());
+    if (Serves<IQRVProxyStatisticPluginProtocol>(plugin))
+        add(kStatistic.Row());
+    if (Serves<IQRVProxyMiscPluginProtocol>(plugin))
+        add(kShowMoreGames.Row());
     AddSpecialChannelCalls(facts, contract);
     AdjustCarrierChannelCalls(facts, contract);
     return contract;

@@ -29,48 +29,7 @@ int OrientationValue(ChannelValue value)
     }
 }
 
-// clang-format off
-constexpr ChannelCallRow kGameLoginRoleAndServer = {"OnGameLoginFinish",
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-    JavaMemberKind::Static, "\"event_game_login_finish\"",
-    {"the role name", "the role id", "the role level", "the server id", "the server name"}};
-constexpr ChannelCallRow kGameLoginRoleNameAndId = {"OnGameLoginFinish", "(Ljava/lang/String;Ljava/lang/String;)V",
-    JavaMemberKind::Static, "\"event_game_login_finish\"", {"the role name", "the role id"}};
-constexpr ChannelCallRow kGameLoginPassport = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
-    "\"event_game_login_finish\"", {"the player's passport"}};
-constexpr ChannelCallRow kGameLoginWord = {"OnGameLoginFinish", "(Ljava/lang/String;)V", JavaMemberKind::Static,
-    "\"event_game_login_finish\"", {"the login word"}};
-constexpr ChannelCallRow kShareTexts = {"SendShareMessageToHandler",
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static, "\"event_share\"",
-    {"the share text", "the image path", "the URL"}, false,
-    "share, then call QRVProxyJniMethod.nativeShareResult()"};
-constexpr ChannelCallRow kShareTitleAndTexts = {"SendShareMessageToHandler",
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
-    "\"event_share\"", {"the share title", "the share text", "the image path", "the URL"}, false,
-    "share, then call QRVProxyJniMethod.nativeShareResult()"};
-// clang-format on
-
 }  // namespace
-
-const ChannelCallRow* GameLoginFinishCallOf(GameLoginFinishCall call)
-{
-    switch (call) {
-        case GameLoginFinishCall::RoleAndServer: return &kGameLoginRoleAndServer;
-        case GameLoginFinishCall::RoleNameAndId: return &kGameLoginRoleNameAndId;
-        case GameLoginFinishCall::Passport: return &kGameLoginPassport;
-        case GameLoginFinishCall::LoginWord: return &kGameLoginWord;
-        default: return nullptr;
-    }
-}
-
-const ChannelCallRow* ShareCallOf(ShareCall call)
-{
-    switch (call) {
-        case ShareCall::Texts: return &kShareTexts;
-        case ShareCall::TitleAndTexts: return &kShareTitleAndTexts;
-        default: return nullptr;
-    }
-}
 
 void CQRVProxyChannelDelegate::Init(const QRVProxyParams& params)
 {
@@ -86,24 +45,23 @@ void CQRVProxyChannelDelegate::CallInit(const QRVProxyParams& params)
 
 void CQRVProxyChannelDelegate::SetDeviceOrientation(DeviceOrientation orientation)
 {
-    CallStaticRow(m_facts.mediator, ChannelCalls::kSetDeviceOrientation, static_cast<int>(orientation));
+    ChannelCalls::kSetDeviceOrientation(m_facts.mediator, static_cast<int>(orientation));
 }
 
 void CQRVProxyChannelDelegate::SetDebugMode(bool on)
 {
-    CallStaticRow(m_facts.mediator, ChannelCalls::kSetDebugMode, on);
+    ChannelCalls::kSetDebugMode(m_facts.mediator, on);
 }
 
 bool CQRVProxyChannelDelegate::GetDebugMode()
 {
-    return CallBool(ChannelCalls::kGetDebugMode);
+    return ChannelCalls::kGetDebugMode(m_facts.mediator);
 }
 
 bool CQRVProxyChannelDelegate::IsLogin()
 {
     bool found = false;
-    const bool login = CallStaticJavaIfFound<bool>(found, m_facts.mediator, ChannelCalls::kIsLogin.method,
-                                                   ChannelCalls::kIsLogin.signature);
+    const bool login = ChannelCalls::kIsLogin.IfFound(found, m_facts.mediator);
     if (found && m_facts.quirks.logsIsLogin)
         AndroidLog(login ? "IsLogin JNI_TRUE" : "IsLogin JNI_FALSE");
     return login;
@@ -111,24 +69,24 @@ bool CQRVProxyChannelDelegate::IsLogin()
 
 void CQRVProxyChannelDelegate::Login()
 {
-    Call(ChannelCalls::kLogin);
+    ChannelCalls::kLogin(m_facts.mediator);
 }
 
 void CQRVProxyChannelDelegate::SwitchAccount()
 {
     if (m_facts.quirks.switchesAccount)
-        Call(ChannelCalls::kSwitchAccount);
+        ChannelCalls::kSwitchAccount(m_facts.mediator);
 }
 
 void CQRVProxyChannelDelegate::Logout()
 {
-    Call(ChannelCalls::kLogout);
+    ChannelCalls::kLogout(m_facts.mediator);
 }
 
 void CQRVProxyChannelDelegate::ShowUserCenter()
 {
     if (m_facts.kind == ChannelKind::B || m_facts.quirks.showsUserCenter)
-        Call(ChannelCalls::kShowUserCenter);
+        ChannelCalls::kShowUserCenter(m_facts.mediator);
 }
 
 void CQRVProxyChannelDelegate::OnGameLoginFinish()
@@ -137,21 +95,21 @@ void CQRVProxyChannelDelegate::OnGameLoginFinish()
     switch (m_facts.quirks.gameLoginFinish) {
         case GameLoginFinishCall::None:
             if (m_facts.kind == ChannelKind::B)
-                AndroidLog("OnGameLoginFinish");
+                AndroidLog(ChannelCalls::kGameLoginFinishMethod);
             break;
         case GameLoginFinishCall::RoleAndServer:
-            AndroidLog("OnGameLoginFinish");
-            CallStaticRow(m_facts.mediator, kGameLoginRoleAndServer, core->RoleName(), core->RoleID(),
-                       core->RoleLevel(), core->ServerID(), core->ServerName());
+            AndroidLog(ChannelCalls::kGameLoginFinishMethod);
+            ChannelCalls::kGameLoginRoleAndServer(m_facts.mediator, core->RoleName(), core->RoleID(),
+                                                  core->RoleLevel(), core->ServerID(), core->ServerName());
             break;
         case GameLoginFinishCall::RoleNameAndId:
-            CallStaticRow(m_facts.mediator, kGameLoginRoleNameAndId, core->RoleName(), core->RoleID());
+            ChannelCalls::kGameLoginRoleNameAndId(m_facts.mediator, core->RoleName(), core->RoleID());
             break;
         case GameLoginFinishCall::Passport:
-            CallStaticRow(m_facts.mediator, kGameLoginPassport, core->Passport());
+            ChannelCalls::kGameLoginPassport(m_facts.mediator, core->Passport());
             break;
         case GameLoginFinishCall::LoginWord:
-            CallStaticRow(m_facts.mediator, kGameLoginWord, m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
+            ChannelCalls::kGameLoginWord(m_facts.mediator, m_pPlugin != nullptr ? m_pPlugin->m_strWord : std::string());
             break;
     }
 }
@@ -160,9 +118,10 @@ void CQRVProxyChannelDelegate::Share(const std::string& content, const std::stri
                                      const std::string& url, const QRVProxyParams& params)
 {
     if (m_facts.quirks.share == ShareCall::Texts)
-        CallStaticRow(m_facts.mediator, kShareTexts, content, imagePath, url);
+        ChannelCalls::kShareTexts(m_facts.mediator, content, imagePath, url);
     else if (m_facts.quirks.share == ShareCall::TitleAndTexts)
-        CallStaticRow(m_facts.mediator, kShareTitleAndTexts, params.GetParam(kParamShareTitle), content, imagePath, url);
+        ChannelCalls::kShareTitleAndTexts(m_facts.mediator, params.GetParam(kParamShareTitle), content, imagePath,
+                                         url);
 }
 
 void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -172,16 +131,23 @@ void CQRVProxyChannelDelegate::PayForProduct(float priceRmb, float priceYuanbao,
     PayWithOrder({priceRmb, priceYuanbao, productId, quantity, productName});
 }
 
-void CQRVProxyChannelDelegate::PayWithOrder(const ChannelPayment& payment)
+bool CQRVProxyChannelDelegate::PayWithOrder(const ChannelPayment& payment)
 {
     const JavaStaticMethod pay = PayMethod();
-    if (!pay)
-        return;
     std::string serial;
-    if (!RequestOrder(payment, serial))
-        return;
-    JournalPayment(payment, serial);
+    if (!OrderPayment(pay, payment, serial))
+        return false;
     CallPay(pay, payment, serial);
+    return true;
+}
+
+bool CQRVProxyChannelDelegate::OrderPayment(const JavaStaticMethod& pay, const ChannelPayment& payment,
+                                            std::string& serial)
+{
+    if (!pay || !RequestOrder(payment, serial))
+        return false;
+    JournalPayment(payment, serial);
+    return true;
 }
 
 bool CQRVProxyChannelDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
@@ -209,7 +175,7 @@ JavaStaticMethod CQRVProxyChannelDelegate::PayMethod(const char* method, const c
 
 JavaStaticMethod CQRVProxyChannelDelegate::PayMethod()
 {
-    return PayMethod("SendPayForProductMessageToHandler", m_facts.pay.signature);
+    return PayMethod(kChannelPayMethod, m_facts.pay.signature);
 }
 
 void CQRVProxyChannelDelegate::JournalPayment(const ChannelPayment& payment, const std::string& serial)
@@ -245,22 +211,22 @@ void CQRVProxyChannelDelegate::CallPay(const JavaStaticMethod& pay, const Channe
 
 void CQRVProxyChannelDelegate::FinishTransaction(const std::string& transactionId)
 {
-    CallStaticRow(m_facts.mediator, ChannelCalls::kFinishTransaction, transactionId);
+    ChannelCalls::kFinishTransaction(m_facts.mediator, transactionId);
 }
 
 bool CQRVProxyChannelDelegate::GetIsPaying()
 {
-    return CallBool(ChannelCalls::kGetIsPaying);
+    return ChannelCalls::kGetIsPaying(m_facts.mediator);
 }
 
 void CQRVProxyChannelDelegate::SetIsPaying(bool paying)
 {
-    CallStaticRow(m_facts.mediator, ChannelCalls::kSetIsPaying, paying);
+    ChannelCalls::kSetIsPaying(m_facts.mediator, paying);
 }
 
 void CQRVProxyChannelDelegate::Statistic(const std::string& event, const QRVProxyParams& /*params*/)
 {
-    CallStaticRow(m_facts.mediator, ChannelCalls::kStatistic, event);
+    ChannelCalls::kStatistic(m_facts.mediator, event);
 }
 
 void CQRVProxyChannelDelegate::ShowExitAd()
@@ -269,22 +235,7 @@ void CQRVProxyChannelDelegate::ShowExitAd()
         return;
     if (m_facts.quirks.exitAdLog != nullptr)
         AndroidLog(m_facts.quirks.exitAdLog);
-    Call(m_facts.quirks.exitAdMethod);
-}
-
-void CQRVProxyChannelDelegate::Call(const ChannelCallRow& call)
-{
-    CallStaticJava<void>(m_facts.mediator, call.method, call.signature);
-}
-
-void CQRVProxyChannelDelegate::Call(const char* method, const char* signature)
-{
-    CallStaticJava<void>(m_facts.mediator, method, signature);
-}
-
-bool CQRVProxyChannelDelegate::CallBool(const ChannelCallRow& call)
-{
-    return CallStaticJava<bool>(m_facts.mediator, call.method, call.signature);
+    ChannelCalls::ExitAdCall(m_facts.quirks.exitAdMethod)(m_facts.mediator);
 }
 
 JavaArgList CQRVProxyChannelDelegate::Values(ChannelArgs args, const QRVProxyParams* params,

@@ -17,7 +17,6 @@
 namespace QRVProxy {
 
 class CQRVProxyPlugin;
-struct ChannelCallRow;
 
 // Every operation a channel plugin may forward. The bodies do nothing, so an
 // operation a channel does not implement is harmless.
@@ -33,8 +32,6 @@ public:
     virtual void SwitchAccount() {}
     virtual void Logout() {}
     virtual void ShowUserCenter() {}
-    virtual bool IsTryAccount() { return false; }
-    virtual void StopService() {}
     virtual void OnGameLoginFinish() {}
     virtual void SetExtendParams(const QRVProxyParams&) {}
     virtual void GameLoginFail() {}
@@ -99,16 +96,16 @@ protected:
     JavaStaticMethod PayMethod(const char* method, const char* signature);
     JavaStaticMethod PayMethod();
     void CallPay(const JavaStaticMethod& pay, const ChannelPayment& payment, const std::string& serial);
-    // Orders an ordinary payment with the channel's tag and pays with it.
-    void PayWithOrder(const ChannelPayment& payment);
+    // Orders an ordinary payment with the channel's tag and pays with it;
+    // false when the payment stopped before the pay call.
+    bool PayWithOrder(const ChannelPayment& payment);
+    // Orders a payment whose pay method is there and journals it; false
+    // stops the payment.
+    bool OrderPayment(const JavaStaticMethod& pay, const ChannelPayment& payment, std::string& serial);
     // Records a payment with the game server's serial in the payment
     // journal, just before the vendor's pay method gets it.
     void JournalPayment(const ChannelPayment& payment, const std::string& serial);
     std::string OrderTagText() const;
-    // A call of the mediator class without arguments, made from its contract row.
-    void Call(const ChannelCallRow& call);
-    void Call(const char* method, const char* signature = "()V");
-    bool CallBool(const ChannelCallRow& call);
 
     const ChannelFacts& m_facts;
 

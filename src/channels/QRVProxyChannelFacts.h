@@ -117,6 +117,14 @@ struct ChannelQuirks {
     // clang-format on
 };
 
+// The static void methods of the mediator that take a channel's init and
+// payment; most channels' init has the first name.
+inline constexpr const char* kChannelInitMethod = "SendInitMessageToHandler";
+inline constexpr const char* kChannelPayMethod = "SendPayForProductMessageToHandler";
+
+// A call's signature is made from its declared C++ type,
+// JavaSignatureOf<void(int, std::string)>(), and its arguments must fit that
+// type (ChannelCallsFit).
 struct ChannelInitCall {
     const char* method;
     const char* signature;
@@ -124,7 +132,7 @@ struct ChannelInitCall {
 };
 
 struct ChannelPayCall {
-    const char* signature;  // of "SendPayForProductMessageToHandler"
+    const char* signature;
     ChannelArgs args;
     OrderTag orderTag = OrderTag::None;
     const char* fixedOrderTag = "";
@@ -138,6 +146,92 @@ struct ChannelFacts {
     ChannelPayCall pay;
     ChannelQuirks quirks;
 };
+
+namespace ChannelFactsDetail {
+
+// A value's Java type, as the delegate makes its argument.
+enum class JavaType : unsigned char { Int, Float, Text };
+
+constexpr JavaType JavaTypeOf(const ChannelArg& arg)
+{
+    if (arg.separator != 0)
+        return JavaType::Text;
+    switch (arg.value) {
+        case ChannelValue::IntParam:
+        case ChannelValue::Orientation:
+        case ChannelValue::IsOrientation1:
+        case ChannelValue::Orientation01:
+        case ChannelValue::Orientation01Or4:
+        case ChannelValue::IntPriceRmb:
+        case ChannelValue::Quantity: return JavaType::Int;
+        case ChannelValue::PriceRmb: return JavaType::Float;
+        default: return JavaType::Text;
+    }
+}
+
+constexpr bool StartsWith(const char* text, const char* start)
+{
+    for (; *start != '\0'; ++text, ++start)
+        if (*text != *start)
+            return false;
+    return true;
+}
+
+// The type of the parameter at signature[at]; at moves past it.
+constexpr JavaType NextParam(const char* signature, int& at)
+{
+    constexpr char kText[] = "Ljava/lang/String;";
+    switch (signature[at]) {
+        case 'I': ++at; return JavaType::Int;
+        case 'F': ++at; return JavaType::Float;
+        case 'L':
+            if (StartsWith(signature + at, kText)) {
+                at += sizeof(kText) - 1;
+                return JavaType::Text;
+            }
+            break;
+    }
+    throw "a channel call's parameters are int, float or std::string";
+}
+
+}  // namespace ChannelFactsDetail
+
+// Whether args fit the void method of this signature, one value to each
+// parameter; the plugin's fields come last and fill the texts left. Throws
+// on a mismatch, so that a row checked in a static_assert does not compile.
+constexpr bool ChannelArgsFit(const char* signature, ChannelArgs args)
+{
+    using namespace ChannelFactsDetail;
+    if (signature[0] != '(')
+        throw "a signature starts with its parameters";
+    int at = 1;
+    for (const ChannelArg& arg : args) {
+        if (signature[at] == ')')
+            throw "the row has more values than its declared type has parameters";
+        if (arg.value == ChannelValue::PluginFields) {
+            if (&arg != args.end() - 1)
+                throw "the plugin's fields come last";
+            do {
+                if (NextParam(signature, at) != JavaType::Text)
+                    throw "the plugin's fields are texts";
+            } while (signature[at] != ')');
+            break;
+        }
+        if (NextParam(signature, at) != JavaTypeOf(arg))
+            throw "a value does not fit the Java type of its parameter";
+    }
+    if (signature[at] != ')')
+        throw "the row has fewer values than its declared type has parameters";
+    if (!StartsWith(signature + at, ")V") || signature[at + 2] != '\0')
+        throw "a channel's init and pay calls return void";
+    return true;
+}
+
+// Each family asserts it for every facts row where it defines the row's plugin.
+constexpr bool ChannelCallsFit(const ChannelFacts& facts)
+{
+    return ChannelArgsFit(facts.init.signature, facts.init.args) && ChannelArgsFit(facts.pay.signature, facts.pay.args);
+}
 
 }  // namespace QRVProxy
 

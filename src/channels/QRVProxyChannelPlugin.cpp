@@ -70,14 +70,7 @@ JavaContract CQRVProxyChannelPluginBase::JavaCalls() const
     // The inert stores have no mediator and never make a delegate.
     if (m_facts.mediator == nullptr || *m_facts.mediator == '\0')
         return {};
-    ChannelProtocols protocols;
-    protocols.account = dynamic_cast<const IQRVProxyAccountPluginProtocol*>(this) != nullptr;
-    protocols.iap = dynamic_cast<const IQRVProxyIAPPluginProtocol*>(this) != nullptr;
-    protocols.ad = dynamic_cast<const IQRVProxyADPluginProtocol*>(this) != nullptr;
-    protocols.blog = dynamic_cast<const IQRVProxyBlogPluginProtocol*>(this) != nullptr;
-    protocols.statistic = dynamic_cast<const IQRVProxyStatisticPluginProtocol*>(this) != nullptr;
-    protocols.misc = dynamic_cast<const IQRVProxyMiscPluginProtocol*>(this) != nullptr;
-    return ChannelJavaContract(m_facts, protocols);
+    return ChannelJavaContract(m_facts, *this);
 }
 
 bool ChannelAccount::IsLogin()
@@ -103,16 +96,6 @@ void ChannelAccount::Logout()
 void ChannelAccount::ShowUserCenter()
 {
     ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::ShowUserCenter);
-}
-
-bool ChannelAccount::IsTryAccount()
-{
-    return ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::IsTryAccount);
-}
-
-void ChannelAccount::StopService()
-{
-    ForwardTo(Channel().Delegate(), &IQRVProxyChannelPlatformDelegate::StopService);
 }
 
 void ChannelAccount::OnGameLoginFinish()

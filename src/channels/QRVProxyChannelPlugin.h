@@ -46,8 +46,6 @@ public:
     void SwitchAccount() override;
     void Logout() override;
     void ShowUserCenter() override;
-    bool IsTryAccount() override;
-    void StopService() override;
     void OnGameLoginFinish() override;
     void SetExtendParams(const QRVProxyParams& params) override;
     void GameLoginFail() override;

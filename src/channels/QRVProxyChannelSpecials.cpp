@@ -22,27 +22,26 @@ ChannelPayment& TxPendingPayment()
     return payment;
 }
 
+using Text = std::string;
+
 // clang-format off
-constexpr ChannelCallRow kBaiduUserCenter = {"ShowUserCenter", "()V", JavaMemberKind::Instance,
-    "\"event_show_user_center\"", {}, false, "show the vendor SDK's user centre"};
-constexpr ChannelCallRow kBaiDuMoveLoginFail = {"SendGameLoginFailMessageToHandler", "()V", JavaMemberKind::Static,
-    "\"event_game_login_fail\"", {}, false, "tell the vendor SDK that the game login failed"};
-constexpr ChannelCallRow kGioneeTokenUsed = {"SetTokenUsed", "()V", JavaMemberKind::Static,
-    "\"event_login\" once the game login starts with the channel's token", {}, false,
-    "mark the vendor token as used"};
-constexpr ChannelCallRow kJoloPlayPayWithOrder = {"PayForProductTwo", "(Ljava/lang/String;)V",
-    JavaMemberKind::Static, "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has given the order",
+constexpr JavaInstance<void()> kBaiduUserCenter{"ShowUserCenter", "\"event_show_user_center\"", {}, false,
+    "show the vendor SDK's user centre"};
+constexpr JavaStatic<void()> kBaiDuMoveLoginFail{"SendGameLoginFailMessageToHandler", "\"event_game_login_fail\"", {},
+    false, "tell the vendor SDK that the game login failed"};
+constexpr JavaStatic<void()> kGioneeTokenUsed{"SetTokenUsed",
+    "\"event_login\" once the game login starts with the channel's token", {}, false, "mark the vendor token as used"};
+constexpr JavaStatic<void(Text)> kJoloPlayPayWithOrder{"PayForProductTwo",
+    "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has given the order",
     {"the order serial from the game server"}, false,
     "finish the payment, then call QRVProxyJniMethod.nativeOnCashFinish()"};
-constexpr ChannelCallRow kJoloPlayGetOrder = {"GetOrder", "()Ljava/lang/String;", JavaMemberKind::Static,
-    "the order request that nativePayOrderCallBack() starts", {}, false,
-    "return the vendor's order text, sent to the game server"};
-constexpr ChannelCallRow kOppoGameCenter = {"doShowGameCenter", "()V", JavaMemberKind::Static,
-    "\"event_show_user_center\"", {}, false, "show the vendor's game centre"};
-constexpr ChannelCallRow kTxPayInfo = {"GetPayInfoJsonStr", "()Ljava/lang/String;", JavaMemberKind::Static,
-    "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false,
+constexpr JavaStatic<Text()> kJoloPlayGetOrder{"GetOrder", "the order request that nativePayOrderCallBack() starts", {},
+    false, "return the vendor's order text, sent to the game server"};
+constexpr JavaStatic<void()> kOppoGameCenter{"doShowGameCenter", "\"event_show_user_center\"", {}, false,
+    "show the vendor's game centre"};
+constexpr JavaStatic<Text()> kTxPayInfo{"GetPayInfoJsonStr", "QRVProxyJniMethod.nativePayOrderCallBack()", {}, false,
     "return the vendor's payment information as JSON, sent to the game server"};
-constexpr ChannelCallRow kTxShowMsg = {"ShowMsg", "(Ljava/lang/String;)V", JavaMemberKind::Static,
+constexpr JavaStatic<void(Text)> kTxShowMsg{"ShowMsg",
     "QRVProxyJniMethod.nativePayOrderCallBack(), once the game server has answered",
     {"the order serial from the game server"}, false,
     "finish the payment, then call QRVProxyJniMethod.nativeOnCashFinish()"};
@@ -54,24 +53,23 @@ void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
 {
     struct Special {
         const char* className;
-        std::initializer_list<const ChannelCallRow*> calls;
+        std::initializer_list<JavaMemberRow> calls;
     };
     static constexpr Special specials[] = {
-        {"CQRVProxyPluginBaidu", {&kBaiduUserCenter}},
-        {"CQRVProxyPluginBaiDuMove", {&kBaiDuMoveLoginFail}},
-        {"CQRVProxyPluginGionee", {&kGioneeTokenUsed}},
-        {"CQRVProxyPluginJoloPlay", {&kJoloPlayPayWithOrder, &kJoloPlayGetOrder}},
-        {"CQRVProxyPluginOppo", {&kOppoGameCenter}},
-        {"CQRVProxyPluginTx", {&kTxPayInfo, &kTxShowMsg}},
+        {"CQRVProxyPluginBaidu", {kBaiduUserCenter.Row()}},
+        {"CQRVProxyPluginBaiDuMove", {kBaiDuMoveLoginFail.Row()}},
+        {"CQRVProxyPluginGionee", {kGioneeTokenUsed.Row()}},
+        {"CQRVProxyPluginJoloPlay", {kJoloPlayPayWithOrder.Row(), kJoloPlayGetOrder.Row()}},
+        {"CQRVProxyPluginOppo", {kOppoGameCenter.Row()}},
+        {"CQRVProxyPluginTx", {kTxPayInfo.Row(), kTxShowMsg.Row()}},
     };
     for (const Special& special : specials) {
-        if (std::strcmp(special.className, facts.className) != 0)
-            continue;
-        for (const ChannelCallRow* call : special.calls) AddJavaCall(contract, facts.mediator, *call);
+        if (std::strcmp(special.className, facts.className) == 0)
+            AddJavaCalls(contract, facts.mediator, special.calls);
     }
     // Payments that do not wait for the game server's order, and a login
     // that the game's own server login repeats.
-    const char* const pay = "SendPayForProductMessageToHandler";
+    const char* const pay = kChannelPayMethod;
     if (std::strcmp(facts.className, "CQRVProxyPluginTxwy") == 0)
         RetriggerJavaCall(contract, pay, "\"event_pay\"; the channel's SDK makes its own order");
     if (std::strcmp(facts.className, "CQRVProxyPluginJoloPlay") == 0 ||
@@ -80,7 +78,7 @@ void AddSpecialChannelCalls(const ChannelFacts& facts, JavaContract& contract)
     if (std::strcmp(facts.className, "CQRVProxyPluginEgame2") == 0)
         RetriggerJavaCall(contract, pay, std::string(kPayAfterOrder) + ", unless the game is offline");
     if (std::strcmp(facts.className, "CQRVProxyPluginDuoKoo") == 0)
-        RetriggerJavaCall(contract, ChannelCalls::kLogin.method,
+        RetriggerJavaCall(contract, ChannelCalls::kLogin.Name(),
                           "\"event_login\", and again when the game logs in to its server");
 }
 
@@ -105,7 +103,7 @@ std::string CQRVProxyPlugin91::Get91SessionID()
 
 void CQRVProxyBaiduPlatformDelegate::ShowUserCenter()
 {
-    CallJava<void>(m_mediator.get(), m_facts.mediator, kBaiduUserCenter.method, kBaiduUserCenter.signature);
+    kBaiduUserCenter.On(m_mediator.get(), m_facts.mediator);
 }
 
 void CQRVProxyPluginBaiDuMove::GameLoginFail()
@@ -117,7 +115,7 @@ void CQRVProxyPluginBaiDuMove::GameLoginFail()
 void CQRVProxyBaiDuMovePlatformDelegate::GameLoginFail()
 {
     AndroidLog("send login fail");
-    Call(kBaiDuMoveLoginFail);
+    kBaiDuMoveLoginFail(m_facts.mediator);
 }
 
 bool CQRVProxyEgame2PlatformDelegate::PaysOffline() const
@@ -132,7 +130,7 @@ void CQRVProxyPluginGionee::SetTokenUsed()
 
 void CQRVProxyGioneePlatformDelegate::SetTokenUsed()
 {
-    Call(kGioneeTokenUsed);
+    kGioneeTokenUsed(m_facts.mediator);
 }
 
 void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao,
@@ -149,7 +147,7 @@ void CQRVProxyJoloPlayPlatformDelegate::PayForProduct(float priceRmb, float pric
 
 void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
 {
-    const JavaStaticMethod pay = PayMethod(kJoloPlayPayWithOrder.method, kJoloPlayPayWithOrder.signature);
+    const JavaStaticMethod pay = PayMethod(kJoloPlayPayWithOrder.Name(), kJoloPlayPayWithOrder.Signature());
     if (!pay)
         return;
     const ChannelPayment& payment = m_pendingPayment;
@@ -159,12 +157,12 @@ void CQRVProxyJoloPlayPlatformDelegate::ShowPayView()
     if (serial.empty())
         return;
     JournalPayment(payment, serial);
-    pay.Call(serial);
+    kJoloPlayPayWithOrder.OnFound(pay, serial);
 }
 
 std::string CQRVProxyJoloPlayPlatformDelegate::GetOrder()
 {
-    return CallStaticJava<std::string>(m_facts.mediator, kJoloPlayGetOrder.method, kJoloPlayGetOrder.signature);
+    return kJoloPlayGetOrder(m_facts.mediator);
 }
 
 void CQRVProxyPluginJoloPlay::ShowPayView()
@@ -195,7 +193,7 @@ std::vector<std::string> CQRVProxyMeiZuPlatformDelegate::PluginFields()
 
 void CQRVProxyOppoPlatformDelegate::ShowUserCenter()
 {
-    Call(kOppoGameCenter);
+    kOppoGameCenter(m_facts.mediator);
 }
 
 void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId,
@@ -211,16 +209,16 @@ void CQRVProxyTxPlatformDelegate::PayForProduct(float priceRmb, float priceYuanb
 
 void CQRVProxyTxPlatformDelegate::ShowPayView()
 {
-    const JavaStaticMethod pay = PayMethod(kTxShowMsg.method, kTxShowMsg.signature);
+    const JavaStaticMethod pay = PayMethod(kTxShowMsg.Name(), kTxShowMsg.Signature());
     if (!pay)
         return;
     const ChannelPayment& payment = TxPendingPayment();
-    const std::string payInfo = CallStaticJava<std::string>(m_facts.mediator, kTxPayInfo.method, kTxPayInfo.signature);
+    const std::string payInfo = kTxPayInfo(m_facts.mediator);
     const std::string serial = QRVProxyUtil::QueryProductOrder(payment.priceRmb, payment.priceYuanbao,
                                                                payment.productId, payment.quantity, payInfo,
                                                                kChannelZolAndroidTx);
     JournalPayment(payment, serial);
-    pay.Call(serial);
+    kTxShowMsg.OnFound(pay, serial);
 }
 
 void CQRVProxyPluginTx::ShowPayView()
@@ -246,20 +244,19 @@ void CQRVProxyXiaoMiPlatformDelegate::PayForProduct(float priceRmb, float priceY
                                                     const std::string& productName)
 {
     AndroidLog("PayForProduct... ");
-    const JavaStaticMethod pay = PayMethod();
-    if (!pay)
-        return;
-    const ChannelPayment payment{priceRmb, priceYuanbao, productId, quantity, productName};
-    std::string serial;
-    if (!RequestOrder(payment, serial))
-        return;
-    AndroidLog("strProductID>>>>>>>>>", productId);
-    AndroidLog("strProductName>>>>>>>", productName);
+    if (PayWithOrder({priceRmb, priceYuanbao, productId, quantity, productName}))
+        AndroidLog("end of PayForProduct ==========");
+}
+
+bool CQRVProxyXiaoMiPlatformDelegate::RequestOrder(const ChannelPayment& payment, std::string& serial)
+{
+    if (!CQRVProxyChannelDelegate::RequestOrder(payment, serial))
+        return false;
+    AndroidLog("strProductID>>>>>>>>>", payment.productId);
+    AndroidLog("strProductName>>>>>>>", payment.productName);
     AndroidLog("strOrderSerial>>>>>>>>", serial);
     AndroidLog("before cpp call java");
-    JournalPayment(payment, serial);
-    CallPay(pay, payment, serial);
-    AndroidLog("end of PayForProduct ==========");
+    return true;
 }
 
 void CQRVProxyXMWanPlatformDelegate::PayForProduct(float priceRmb, float priceYuanbao,

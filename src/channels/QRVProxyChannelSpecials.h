@@ -206,6 +206,7 @@ public:
     using CQRVProxyChannelDelegateOf::CQRVProxyChannelDelegateOf;
 
 protected:
+    // The order, traced before the payment takes it.
     bool RequestOrder(const ChannelPayment& payment, std::string& serial) override;
 };
 QRVPROXY_CHANNEL_PLUGIN(Txwy, ChannelAccount, ChannelIAP, ChannelBlog);
@@ -226,6 +227,10 @@ public:
     // Traces the payment in the core log.
     void PayForProduct(float priceRmb, float priceYuanbao, const std::string& productId, int quantity,
                        const std::string& productName) override;
+
+protected:
+    // The order, traced before the payment takes it.
+    bool RequestOrder(const ChannelPayment& payment, std::string& serial) override;
 };
 QRVPROXY_CHANNEL_PLUGIN(XiaoMi, ChannelAccount, ChannelIAP);
 class CQRVProxyPluginXMWan;

@@ -16,14 +16,14 @@ namespace {
 constexpr const char* kParamEfunTrackLevel = "efun_track_level";
 constexpr const char* kStatisticEfunTrack = "efun_statistics_track";
 
-constexpr const char* kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+using Text = std::string;
 
 // The twins make the same Java calls, each on its own mediator; the payment
 // carries the player in place of an order serial.
 // clang-format off
-constexpr ChannelInitCall kEfunInit = {"SendInitMessageToHandler", "(Ljava/lang/String;)V", {Param(kParamEfunTrackLevel)}};
-constexpr ChannelPayCall kEfunPay = {
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IF)V",
+constexpr ChannelInitCall kEfunInit = {kChannelInitMethod, JavaSignatureOf<void(Text)>(),
+    {Param(kParamEfunTrackLevel)}};
+constexpr ChannelPayCall kEfunPay = {JavaSignatureOf<void(Text, Text, Text, Text, Text, Text, Text, int, float)>(),
     {kEmpty, kProductId, kProductName, kRoleName, kRoleID, kRoleLevel, kServerID, kQuantity, kPriceRmb}};
 // clang-format on
 
@@ -33,14 +33,12 @@ constexpr ChannelFacts EfunFacts(const char* className, const char* mediator)
 }
 
 // clang-format off
-constexpr ChannelCallRow kRoleInfo = {"OnGameLoginFinish",
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-    JavaMemberKind::Static, "\"event_transaction_init\"",
-    {"the role name", "the role id", "the role level", "the server id", "the server name"}};
-constexpr ChannelCallRow kInvitation = {"Invitation", kThreeTexts, JavaMemberKind::Static, "\"event_set_extend\"",
+constexpr auto kRoleInfo = ChannelCalls::GameLoginFinish<void(Text, Text, Text, Text, Text)>(
+    "\"event_transaction_init\"",
+    {"the role name", "the role id", "the role level", "the server id", "the server name"});
+constexpr JavaStatic<void(Text, Text, Text)> kInvitation{"Invitation", "\"event_set_extend\"",
     {"the server id", "the role id", "the role name"}, false, "open the vendor's invitation page"};
-constexpr ChannelCallRow kTrackRookie = {"EfunTrackEventType_FinishedRookieProcess",
-    "(Ljava/lang/String;Ljava/lang/String;)V", JavaMemberKind::Static,
+constexpr JavaStatic<void(Text, Text)> kTrackRookie{"EfunTrackEventType_FinishedRookieProcess",
     "\"event_statistic\" named \"efun_statistics_track\" at the Init parameter \"efun_track_level\"",
     {"the role id", "the level reached"}};
 // clang-format on
@@ -73,7 +71,7 @@ void CQRVProxyEfunFamilyDelegate::Share(const std::string& content, const std::s
                                         const std::string& url, const QRVProxyParams& params)
 {
     AndroidLog(m_strDelegateName + "::Share");
-    AndroidLog("SendShareMessageToHandler aaaaa");
+    AndroidLog(ChannelCalls::kShareTexts.Name(), " aaaaa");
     CQRVProxyChannelDelegate::Share(content, imagePath, url, params);
 }
 
@@ -93,14 +91,14 @@ void CQRVProxyEfunFamilyDelegate::InitTransactionObserver()
 void CQRVProxyEfunFamilyDelegate::GetRoleInfo()
 {
     const QRVProxyCore* core = Core();
-    CallStaticRow(m_facts.mediator, kRoleInfo, core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
-                         core->ServerName());
+    kRoleInfo(m_facts.mediator, core->RoleName(), core->RoleID(), core->RoleLevel(), core->ServerID(),
+              core->ServerName());
 }
 
 void CQRVProxyEfunFamilyDelegate::Invitation()
 {
     const QRVProxyCore* core = Core();
-    CallStaticRow(m_facts.mediator, kInvitation, core->ServerID(), core->RoleID(), core->RoleName());
+    kInvitation(m_facts.mediator, core->ServerID(), core->RoleID(), core->RoleName());
 }
 
 void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
@@ -110,7 +108,7 @@ void CQRVProxyEfunFamilyDelegate::TrackLevel(const std::string& level)
     AndroidLog(level);
     AndroidLog(m_strTrackLevel);
     if (level == m_strTrackLevel)
-        CallStaticRow(m_facts.mediator, kTrackRookie, Core()->RoleID(), level);
+        kTrackRookie(m_facts.mediator, Core()->RoleID(), level);
 }
 
 bool CQRVProxyEfunFamilyDelegate::RequestOrder(const ChannelPayment& /*payment*/, std::string& serial)
@@ -132,13 +130,12 @@ JavaContract CQRVProxyEfunFamilyPlugin::JavaCalls() const
     JavaContract contract = CQRVProxyChannelPluginBase::JavaCalls();
     contract.erase(std::remove_if(contract.begin(), contract.end(),
                                   [](const JavaCallContract& call) {
-                                      return call.method.method == ChannelCalls::kStatistic.method;
+                                      return call.method.method == ChannelCalls::kStatistic.Name();
                                   }),
                    contract.end());
-    RetriggerJavaCall(contract, "SendPayForProductMessageToHandler",
+    RetriggerJavaCall(contract, kChannelPayMethod,
                       "\"event_pay\"; the payment carries the player in place of an order");
-    for (const ChannelCallRow* call : {&kRoleInfo, &kInvitation, &kTrackRookie})
-        AddJavaCall(contract, Facts().mediator, *call);
+    AddJavaCalls(contract, Facts().mediator, {kRoleInfo.Row(), kInvitation.Row(), kTrackRookie.Row()});
     return contract;
 }
 
@@ -150,6 +147,7 @@ void CQRVProxyEfunFamilyPlugin::InitTransactionObserver()
 
 // clang-format off
 #define QRVPROXY_DEFINE_EFUN(Name, CreatorName) \
+    static_assert(ChannelCallsFit(k##Name##Facts)); \
     CQRVProxy##Name##PlatformDelegate::CQRVProxy##Name##PlatformDelegate() \
         : CQRVProxyEfunFamilyDelegate(k##Name##Facts, "CQRVProxy" #Name "PlatformDelegate") \
     { \

@@ -188,9 +188,11 @@ template <typename R, typename... Params, JavaMemberKind Kind>
 class JavaMemberOf<R(Params...), Kind> {
 public:
     using Text = JavaMemberText<sizeof...(Params)>;
+    // What each argument carries, for people.
+    using ArgTexts = std::array<const char*, sizeof...(Params)>;
 
-    constexpr JavaMemberOf(const char* name, const char* trigger, std::array<const char*, sizeof...(Params)> args = {},
-                           bool tolerated = false, const char* answer = "", const char* withoutIt = "")
+    constexpr JavaMemberOf(const char* name, const char* trigger, ArgTexts args = {}, bool tolerated = false,
+                           const char* answer = "", const char* withoutIt = "")
         : m_szName(name), m_text{trigger, args, tolerated, answer, withoutIt}
     {
     }
@@ -291,14 +293,14 @@ using JavaInstance = JavaMemberOf<Fn, JavaMemberKind::Instance>;
 // The public "()V" constructor of a mediator the library pins.
 class JavaConstructor {
 public:
-    constexpr JavaConstructor(const char* trigger, bool tolerated = false)
-        : m_szTrigger(trigger), m_bTolerated(tolerated)
+    constexpr JavaConstructor(const char* trigger, bool tolerated = false, const char* answer = "")
+        : m_szTrigger(trigger), m_bTolerated(tolerated), m_szAnswer(answer)
     {
     }
 
     constexpr JavaMemberRow Row() const
     {
-        return {"<init>", "()V", JavaMemberKind::Constructor, m_szTrigger, nullptr, 0, m_bTolerated, "", ""};
+        return {"<init>", "()V", JavaMemberKind::Constructor, m_szTrigger, nullptr, 0, m_bTolerated, m_szAnswer, ""};
     }
     bool IsThere(const char* className) const { return HasJavaConstructor(className); }
     ScopedGlobalRef Pin(const char* className) const { return NewPinnedJavaObject(className); }
@@ -306,6 +308,7 @@ public:
 private:
     const char* m_szTrigger;
     bool m_bTolerated;
+    const char* m_szAnswer;
 };
 
 // The constructor most plugins pin, tolerated: without it the plugin keeps no object.

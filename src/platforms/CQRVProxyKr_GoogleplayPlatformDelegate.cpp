@@ -162,13 +162,10 @@ void CQRVProxyKr_GoogleplayPlatformDelegate::PayForProduct(float priceRmb, float
 {
     AndroidLog("PayForProduct... ");
     const JavaStaticMethod pay = PayMethod(kPay.Name(), kPay.Signature());
-    if (!pay)
-        return;
     const ChannelPayment payment{priceRmb, priceYuanbao, productId, quantity, productName};
     std::string serial;
-    if (!RequestOrder(payment, serial))
+    if (!OrderPayment(pay, payment, serial))
         return;
-    JournalPayment(payment, serial);
     // The SDK takes both prices as they came, not rounded.
     kPay.OnFound(pay, serial, productId, productName, quantity, priceRmb, priceYuanbao);
 }
@@ -196,7 +193,7 @@ JavaContract CQRVProxyPluginKr_Googleplay::JavaCalls() const
     contract.erase(std::remove_if(contract.begin(), contract.end(),
                                   [](const JavaCallContract& call) {
                                       return call.method.method == kPay.Name() ||
-                                             call.method.method == ChannelCalls::kStatistic.method;
+                                             call.method.method == ChannelCalls::kStatistic.Name();
                                   }),
                    contract.end());
     AddJavaCalls(contract, kMediator, {kPay.Row(), kSendExtend.Row(), kSetGameLoginInfo.Row()});
