@@ -5,6 +5,7 @@
 
 #include "channels/QRVProxyChannelCalls.h"
 #include "plugin/CQRVProxyPlugin.h"
+#include "plugin/QRVProxyDowncast.h"
 
 namespace QRVProxy {
 
@@ -13,7 +14,7 @@ namespace {
 template <typename Protocol>
 bool Serves(const CQRVProxyPlugin& plugin)
 {
-    return dynamic_cast<const Protocol*>(&plugin) != nullptr;
+    return As<const Protocol>(&plugin) != nullptr;
 }
 
 // The rows of the family's calls that vary with the facts; none for none.

@@ -125,10 +125,8 @@ public:
         template <typename Body>
         friend auto Guarded(Body&& body, const char* function) -> decltype(body());
 
-        // The depth is written from what the entry read, never read back at
-        // the exit: calls in a row do not wait on each other's stores. The
-        // slow paths take the thread's state, not the guard, so that the
-        // guard stays in the caller's registers.
+        // The exit restores the depth the entry read instead of counting it
+        // down. The slow paths take the thread's state, not the guard.
         bool Enter()
         {
             m_iOuterDepth = m_thread.depth;
